@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace magic_item {
+
+// Where the program's output finally goes. Write stores all of the bytes or
+// throws a RuntimeStop.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual void Write(std::string_view bytes) = 0;
+};
+
+// The console output of every generator: fixed texts, whole numbers, single
+// characters and line ends, held in a buffer until Flush or until it is full.
+class Output {
+ public:
+  explicit Output(ByteSink& sink) : sink_(sink) {}
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  Output& Text(std::string_view text);
+  Output& Number(int value);
+  Output& Char(char character);
+  Output& EndLine() { return Char('\n'); }
+
+  // Hands everything held to the sink. The buffer is emptied even when the
+  // sink refuses it, so a stop does not try the same bytes twice.
+  void Flush();
+
+ private:
+  ByteSink& sink_;
+  std::array<char, 8192> buffer_{};
+  std::size_t used_ = 0;
+};
+
+}  // namespace magic_item

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "dice/dice.hpp"
+#include "dice/output.hpp"
+#include "dice/table.hpp"
+
+namespace magic_item {
+
+// Everything one turn's generators share: the dice, the output and the few
+// values that one table hands to another. A new Turn starts each turn, so
+// nothing carries over from the turn before.
+struct Turn {
+  Turn(std::int16_t seed, Output& output) : dice(seed), out(output) {}
+
+  Dice dice;
+  Output& out;
+  // Set by a special sword, read by the alignment of an intelligent weapon.
+  std::int16_t AlignmentMode = 0;
+  // The last ability or power roll of an intelligent weapon, which the next
+  // one must not repeat.
+  std::int16_t PreviousAbilityRoll = 0;
+
+  int RollDie(Die die) { return dice.RollDie(die); }
+
+  // Draws the table's die and returns the row it picks, or nullptr for none.
+  template <typename Entry>
+  const Entry* RollOn(const TableView<Entry>& table) {
+    return table.Find(RollDie(table.die));
+  }
+  template <typename Entry, std::size_t N>
+  const Entry* RollOn(const Table<Entry, N>& table) {
+    return RollOn(TableView<Entry>(table));
+  }
+};
+
+// Draws on the table and writes the text of its row with a line end; a roll
+// that matches no row writes nothing and leaves the line open.
+inline void WriteLineFrom(Turn& turn, const TextTableView& table) {
+  if (const std::string_view* text = turn.RollOn(table)) turn.out.Text(*text).EndLine();
+}
+
+}  // namespace magic_item
