@@ -1,0 +1,91 @@
+#include "dialogue/input_rules.hpp"
+
+#include <array>
+
+#include "dice/runtime_stop.hpp"
+
+namespace magic_item {
+namespace {
+
+constexpr int kLastBlank = 32;  // codes up to here separate tokens
+
+bool IsBlank(int character) { return character != Input::kEnd && character <= kLastBlank; }
+
+std::optional<std::uint32_t> DigitValue(char digit, std::uint32_t base) {
+  std::uint32_t value = 0;
+  if (digit >= '0' && digit <= '9') {
+    value = static_cast<std::uint32_t>(digit - '0');
+  } else if (base == 16 && digit >= 'A' && digit <= 'F') {
+    value = static_cast<std::uint32_t>(digit - 'A' + 10);
+  } else if (base == 16 && digit >= 'a' && digit <= 'f') {
+    value = static_cast<std::uint32_t>(digit - 'a' + 10);
+  } else {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
+  bool negative = false;
+  if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
+    negative = token.front() == '-';
+    token.remove_prefix(1);
+  }
+  std::uint32_t base = 10;
+  std::uint64_t limit = 2147483647;
+  if (!token.empty() && token.front() == '$') {
+    base = 16;
+    limit = 0xFFFF'FFFF;
+    token.remove_prefix(1);
+  }
+  if (token.empty()) return std::nullopt;
+
+  std::uint64_t value = 0;
+  for (const char digit : token) {
+    const std::optional<std::uint32_t> digit_value = DigitValue(digit, base);
+    if (!digit_value) return std::nullopt;
+    value = value * base + *digit_value;
+    if (value > limit) return std::nullopt;
+  }
+  // Hexadecimal values of 2^31 and more stand for the negative numbers with
+  // the same bits; negation wraps the same way.
+  std::uint32_t bits = static_cast<std::uint32_t>(value);
+  if (negative) bits = 0u - bits;
+  return static_cast<std::int32_t>(bits);
+}
+
+std::optional<std::int16_t> ReadSeed(Input& input) {
+  while (IsBlank(input.Peek()) && input.Peek() != kEndOfFileCharacter) input.Skip();
+  if (input.Peek() == Input::kEnd) return std::nullopt;
+  if (input.Peek() == kEndOfFileCharacter) return 0;
+
+  std::array<char, kSeedTokenLimit> kept{};
+  std::size_t length = 0;
+  for (int character = input.Peek(); character != Input::kEnd && !IsBlank(character);
+       character = input.Peek()) {
+    if (length < kept.size()) kept[length++] = static_cast<char>(character);
+    input.Skip();
+  }
+  const std::optional<std::int32_t> value = ParseWholeNumber(std::string_view(kept.data(), length));
+  if (!value) throw RuntimeStop{kNotAWholeNumber, kSeedLocation};
+  return static_cast<std::int16_t>(*value);
+}
+
+unsigned char ReadCharacter(Input& input) {
+  const int character = input.Peek();
+  if (character == Input::kEnd) return kEndOfFileCharacter;
+  input.Skip();
+  return static_cast<unsigned char>(character);
+}
+
+void DiscardLine(Input& input) {
+  for (int character = input.Peek(); character != Input::kEnd && character != kEndOfFileCharacter;
+       character = input.Peek()) {
+    input.Skip();
+    if (character == '\n') return;
+  }
+}
+
+}  // namespace magic_item

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "dialogue/input.hpp"
+
+namespace magic_item {
+
+// Ctrl-Z: in the stream it ends a seed search like the end of input, and at
+// the end of input it is the menu character.
+inline constexpr int kEndOfFileCharacter = 26;
+
+// The longest seed token that counts; the rest of a longer one is dropped.
+inline constexpr std::size_t kSeedTokenLimit = 32;
+
+// A seed token's 32-bit value: an optional sign, then decimal digits up to
+// 2147483647 or "$" and hexadecimal digits that fit in 32 bits. Nothing for any
+// other token.
+std::optional<std::int32_t> ParseWholeNumber(std::string_view token);
+
+// Reads the seed: skips blanks and control characters across lines, then reads
+// one token. Gives 0 at a Ctrl-Z, nothing when the input ends before a token,
+// and throws a RuntimeStop when the token is not a whole number. The seed is
+// the low 16 bits of the value.
+std::optional<std::int16_t> ReadSeed(Input& input);
+
+// Takes the next character whatever it is; Ctrl-Z at the end of input.
+unsigned char ReadCharacter(Input& input);
+
+// Discards the rest of the line, its LF included; stops before a Ctrl-Z and at
+// the end of input.
+void DiscardLine(Input& input);
+
+}  // namespace magic_item

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogue/categories.hpp"
+#include "dialogue/input.hpp"
+#include "dice/output.hpp"
+#include "dice/turn.hpp"
+
+namespace magic_item {
+
+// The category of a true-random category roll, 1 to 101.
+Category TrueRandomCategory(int category_roll);
+
+// Draws the category roll and runs the generator of its category.
+void PickTrueRandom(Turn& turn);
+
+// Prints the menu, reads the menu character and runs at most one generator.
+// Returns the character, the turn's MenuChoice.
+unsigned char MainMenu(Turn& turn, Input& input);
+
+// Runs turns until the user quits or the input ends. A failure escapes as a
+// RuntimeStop.
+void MainLoop(Input& input, Output& output);
+
+// A whole session over the given streams, as the program runs it. Returns the
+// exit status: 0, or the code of a run-time stop after its report is written.
+int RunSession(ByteSource& source, ByteSink& sink);
+
+}  // namespace magic_item
