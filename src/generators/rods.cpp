@@ -1,0 +1,29 @@
+#include "generators/rods.hpp"
+
+#include "generators/charged_items.hpp"
+
+namespace magic_item {
+namespace {
+
+constexpr TextTable kRodNames{d20, {
+    {2, "Absorbtion"},
+    {4, "Alertness"},
+    {5, "Beguiling"},
+    {7, "Cancellation"},
+    {8, "Flailing"},
+    {9, "Lordly Might"},
+    {10, "Passage"},
+    {11, "Resurrection"},
+    {12, "Rulership"},
+    {14, "Security"},
+    {16, "Smiting"},
+    {17, "Splendor"},
+    {19, "Terror"},
+    {20, "Dm's Choice - Rod"},
+}};
+
+}  // namespace
+
+void GenerateRod(Turn& turn) { WriteNamedItemWithCharges(turn, "Rod of ", kRodNames, d10, 40); }
+
+}  // namespace magic_item
