@@ -1,0 +1,175 @@
+#include "dialogue/input_rules.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dice/runtime_stop.hpp"
+#include "support/session.hpp"
+
+namespace magic_item {
+namespace {
+
+using testing::StringSink;
+using testing::StringSource;
+
+// Runs one rule over the input and tells what it gave and what it left.
+struct Reading {
+  std::string result;
+  std::string rest;
+};
+
+std::string RestOf(Input& input) {
+  std::string rest;
+  for (int c = input.Peek(); c != Input::kEnd; c = input.Peek()) {
+    rest.push_back(static_cast<char>(c));
+    input.Skip();
+  }
+  return rest;
+}
+
+Reading ReadSeedFrom(const std::string& text, std::size_t chunk = 65536) {
+  StringSource source(text, chunk);
+  StringSink sink;
+  Output output(sink);
+  Input input(source, output);
+  std::string result;
+  try {
+    const std::optional<std::int16_t> seed = ReadSeed(input);
+    result = seed ? std::to_string(*seed) : "end";
+  } catch (const RuntimeStop& stop) {
+    result = "stop " + std::to_string(stop.code);
+  }
+  return {result, RestOf(input)};
+}
+
+struct SeedCase {
+  std::string line;
+  std::string result;
+  std::string rest;
+};
+
+TEST(NumberRule, SeedLines) {
+  const std::vector<SeedCase> cases = {
+      {"42\n", "42", "\n"},
+      {" 42\n", "42", "\n"},
+      {"+42\n", "42", "\n"},
+      {"0042\n", "42", "\n"},
+      {"42 and more words\n", "42", " and more words\n"},
+      {"4 2\n", "4", " 2\n"},
+      {"$2A\n", "42", "\n"},
+      {"$2a\n", "42", "\n"},
+      {"-$1\n", "-1", "\n"},
+      {"$FFFF\n", "-1", "\n"},
+      {"-1\n", "-1", "\n"},
+      {"70000\n", "4464", "\n"},
+      {"40000\n", "-25536", "\n"},
+      {"65536\n", "0", "\n"},
+      {"2147483647\n", "-1", "\n"},
+      {"-2147483647\n", "1", "\n"},
+      {"$FFFFFFFF\n", "-1", "\n"},
+      {"$000000001\n", "1", "\n"},
+      {"$80000000\n", "0", "\n"},
+      {"-$80000000\n", "0", "\n"},
+      {"\r\n\n \t\r\n42\r\n", "42", "\r\n"},
+      {std::string("\0\0 7\n", 5), "7", "\n"},
+      {"42\x1a", "42", "\x1a"},
+  };
+  for (const SeedCase& c : cases) {
+    const Reading reading = ReadSeedFrom(c.line);
+    EXPECT_EQ(reading.result, c.result) << "line " << c.line;
+    EXPECT_EQ(reading.rest, c.rest) << "line " << c.line;
+  }
+}
+
+TEST(NumberRule, NotAWholeNumberStops) {
+  for (const std::string line :
+       {"42x", "x", "-", "+", "$", "-$", "+-1", "$G", "2147483648", "-2147483648", "$100000000", "4\x80", "1.5",
+        "99999999999999999999"}) {
+    EXPECT_EQ(ReadSeedFrom(line + "\n").result, "stop 106") << "line " << line;
+  }
+}
+
+TEST(NumberRule, OnlyTheFirst32CharactersCount) {
+  const std::string zeros31(31, '0');
+  EXPECT_EQ(ReadSeedFrom(zeros31 + "7" + "999\n").result, "7");
+  EXPECT_EQ(ReadSeedFrom(zeros31 + "7" + "xyz\n").result, "7");
+  EXPECT_EQ(ReadSeedFrom("1" + zeros31 + "\n").result, "stop 106");
+  // A million digits are consumed to the end of the token, kept to 32.
+  const Reading long_token = ReadSeedFrom(std::string(32, '0') + std::string(1'000'000, '9') + " rest", 4096);
+  EXPECT_EQ(long_token.result, "0");
+  EXPECT_EQ(long_token.rest, " rest");
+}
+
+TEST(NumberRule, CtrlZBeforeATokenGivesZeroAndStaysInTheInput) {
+  EXPECT_EQ(ReadSeedFrom("\x1a" "42\n").result, "0");
+  EXPECT_EQ(ReadSeedFrom("\x1a" "42\n").rest, "\x1a" "42\n");
+  EXPECT_EQ(ReadSeedFrom("  \n\x1a").result, "0");
+}
+
+TEST(NumberRule, EndOfInputBeforeATokenEndsTheInput) {
+  EXPECT_EQ(ReadSeedFrom("").result, "end");
+  EXPECT_EQ(ReadSeedFrom(" \r\n\t\n").result, "end");
+}
+
+TEST(NumberRule, TokenEndingTheInputCounts) {
+  EXPECT_EQ(ReadSeedFrom("123").result, "123");
+  EXPECT_EQ(ReadSeedFrom("12x").result, "stop 106");
+}
+
+Reading ReadCharacterFrom(const std::string& text) {
+  StringSource source(text);
+  StringSink sink;
+  Output output(sink);
+  Input input(source, output);
+  const unsigned char character = ReadCharacter(input);
+  return {std::string(1, static_cast<char>(character)), RestOf(input)};
+}
+
+TEST(CharacterRule, TakesAnyCharacterAndCtrlZAtTheEnd) {
+  const std::vector<SeedCase> cases = {
+      {"a\n", "a", "\n"},     {" a\n", " ", "a\n"},   {"\r\n", "\r", "\n"},       {"\n", "\n", ""},
+      {"\x1a" "b", "\x1a", "b"}, {"", "\x1a", ""}, {"\xff\n", "\xff", "\n"},
+  };
+  for (const SeedCase& c : cases) {
+    const Reading reading = ReadCharacterFrom(c.line);
+    EXPECT_EQ(reading.result, c.result) << "input " << c.line;
+    EXPECT_EQ(reading.rest, c.rest) << "input " << c.line;
+  }
+}
+
+std::string RestAfterDiscardingLine(const std::string& text) {
+  StringSource source(text, 3);
+  StringSink sink;
+  Output output(sink);
+  Input input(source, output);
+  DiscardLine(input);
+  return RestOf(input);
+}
+
+TEST(LineRule, ConsumesThroughTheLineFeed) {
+  EXPECT_EQ(RestAfterDiscardingLine("rest of line\nnext\n"), "next\n");
+  EXPECT_EQ(RestAfterDiscardingLine("with cr\r\nnext"), "next");
+  EXPECT_EQ(RestAfterDiscardingLine("\nnext"), "next");
+  EXPECT_EQ(RestAfterDiscardingLine("cr only\rstill this line\nnext"), "next");
+}
+
+TEST(LineRule, StopsBeforeCtrlZAndAtTheEnd) {
+  EXPECT_EQ(RestAfterDiscardingLine("abc\x1a" "def\n"), "\x1a" "def\n");
+  EXPECT_EQ(RestAfterDiscardingLine("no line end"), "");
+}
+
+TEST(Input, FlushesTheOutputBeforeItReads) {
+  StringSource source("1");
+  StringSink sink;
+  Output output(sink);
+  Input input(source, output);
+  output.Text("prompt: ");
+  EXPECT_EQ(sink.written, "");
+  input.Peek();
+  EXPECT_EQ(sink.written, "prompt: ");
+}
+
+}  // namespace
+}  // namespace magic_item

@@ -1,0 +1,186 @@
+#include "dialogue/main_loop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dice/runtime_stop.hpp"
+#include "support/session.hpp"
+
+namespace magic_item {
+namespace {
+
+using testing::ItemFor;
+using testing::PromptAndMenu;
+using testing::RunInMemory;
+using testing::SessionResult;
+
+const std::string kRodOfSeed13 = "Rod of Flailing 46 charges left\n";
+const std::string kClosingPrompt = "Please enter a seed: \n";
+
+std::string Turn(const std::string& item) { return std::string(PromptAndMenu()) + item; }
+
+TEST(MainMenu, QuitPrintsNothingMore) {
+  for (const char* menu_line : {"q", "Q", "quit"}) {
+    const SessionResult result = RunInMemory(std::string("5\n") + menu_line + "\nthis is never read\n");
+    EXPECT_EQ(result.output, PromptAndMenu()) << menu_line;
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+TEST(MainMenu, LettersInEitherCaseAndOnlyTheFirstCharacterCount) {
+  for (const char* menu_line : {"d", "D", "dragon"}) {
+    EXPECT_EQ(ItemFor("17", menu_line), "Rod of Resurrection 42 charges left\n") << menu_line;
+  }
+}
+
+TEST(MainMenu, AnyOtherCharacterPicksATrueRandomCategory) {
+  // Seed 13's category roll is 41, a rod.
+  for (const char* menu_line : {"t", "T", "x", "7", " d", "\t", "\xe4"}) {
+    EXPECT_EQ(ItemFor("13", menu_line), kRodOfSeed13) << menu_line;
+  }
+}
+
+TEST(MainMenu, EmptyMenuLineAlsoConsumesTheNextLine) {
+  const SessionResult result = RunInMemory("13\n\nd\n");
+  EXPECT_EQ(result.output, Turn(kRodOfSeed13) + kClosingPrompt);
+}
+
+TEST(PickTrueRandom, CategoryRollsOfKnownSeeds) {
+  struct Case {
+    std::int16_t seed;
+    int roll;
+    Category category;
+  };
+  const std::vector<Case> cases = {
+      {12345, 9, Category::kPotion}, {7, 20, Category::kPotion},  {372, 21, Category::kScroll},
+      {12, 36, Category::kRing},     {13, 41, Category::kRod},    {64, 42, Category::kStaff},
+      {0, 43, Category::kWand},      {108, 61, Category::kArmor}, {87, 75, Category::kArmor},
+      {100, 76, Category::kWeapon},  {1, 81, Category::kWeapon},  {-28853, 101, Category::kWeapon},
+  };
+  for (const Case& c : cases) {
+    Dice dice(c.seed);
+    const int roll = dice.RollDie(d100);
+    EXPECT_EQ(roll, c.roll) << "seed " << c.seed;
+    EXPECT_EQ(TrueRandomCategory(roll), c.category) << "roll " << roll;
+  }
+}
+
+TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
+  const std::vector<std::pair<int, Category>> cases = {
+      {45, Category::kWand},           {46, Category::kBookOrTome},        {47, Category::kJewelOrJewelry},
+      {48, Category::kJewelOrJewelry}, {49, Category::kCloakOrRobe},       {50, Category::kCloakOrRobe},
+      {51, Category::kBootsOrGloves},  {52, Category::kBootsOrGloves},     {53, Category::kGirdleOrHelm},
+      {54, Category::kBagOrBottle},    {55, Category::kBagOrBottle},       {56, Category::kDustOrStone},
+      {57, Category::kHouseholdItem},  {58, Category::kMusicalInstrument}, {59, Category::kWeirdStuff},
+      {60, Category::kWeirdStuff},     {100, Category::kWeapon},
+  };
+  for (const auto& [roll, category] : cases) EXPECT_EQ(TrueRandomCategory(roll), category) << "roll " << roll;
+}
+
+TEST(MainLoop, TurnsFollowOneAnother) {
+  const SessionResult result = RunInMemory("17\nd\n6762\nD\n5\nq\n");
+  EXPECT_EQ(result.output, Turn("Rod of Resurrection 42 charges left\n") +
+                               Turn("Rod of Terror 51 charges left\n") + std::string(PromptAndMenu()));
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(MainLoop, EndOfInputAtTheSeedPromptEndsTheLineAndTheProgram) {
+  EXPECT_EQ(RunInMemory("").output, kClosingPrompt);
+  EXPECT_EQ(RunInMemory("\n \r\n").output, kClosingPrompt);
+  EXPECT_EQ(RunInMemory("").status, 0);
+}
+
+TEST(MainLoop, InputEndingInsideATurn) {
+  // Right after the menu letter: the item, then the end.
+  EXPECT_EQ(RunInMemory("17\nd").output, Turn("Rod of Resurrection 42 charges left\n") + kClosingPrompt);
+  // Inside the seed: the menu character is Ctrl-Z, which picks a true-random category.
+  EXPECT_EQ(RunInMemory("13").output, Turn(kRodOfSeed13) + kClosingPrompt);
+}
+
+TEST(MainLoop, CtrlZReadsAsSeedZeroAndAsTheMenuCharacter) {
+  // The Ctrl-Z stays in the input for the menu, which takes it as a
+  // true-random choice; the line rule then consumes the rest of that line.
+  const SessionResult result = RunInMemory("\x1a" "\n17\nd\n");
+  EXPECT_EQ(result.output, Turn(ItemFor("0", "t")) + Turn("Rod of Resurrection 42 charges left\n") + kClosingPrompt);
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(MainLoop, SmallReadsGiveTheSameSession) {
+  const std::string input = "  17  \r\nd\r\n\n\n$1A6A\nD and more\n-28853\ndx\n5\nQ\n";
+  const SessionResult whole = RunInMemory(input);
+  EXPECT_EQ(RunInMemory(input, 1).output, whole.output);
+  EXPECT_EQ(whole.output, Turn("Rod of Resurrection 42 charges left\n") + Turn("Rod of Terror 51 charges left\n") +
+                              Turn("Rod of  46 charges left\n") + std::string(PromptAndMenu()));
+}
+
+TEST(RunSession, BadSeedStopsWithCode106AfterThePrompt) {
+  for (const char* line : {"x\n", "42x\n", "-\n", "$\n", "2147483648\n", "$100000000\n"}) {
+    const SessionResult result = RunInMemory(std::string("17\nd\n") + line + "17\nd\n");
+    EXPECT_TRUE(testing::IsStopReport(result.output, "106", Turn("Rod of Resurrection 42 charges left\n") + "Please enter a seed: "))
+        << line << " gave " << result.output;
+    EXPECT_EQ(result.status, 106);
+  }
+}
+
+class RefusingSink final : public ByteSink {
+ public:
+  explicit RefusingSink(int code) : code_(code) {}
+  void Write(std::string_view bytes) override {
+    ++attempts;
+    if (attempts == 1) throw RuntimeStop{code_, kWriteLocation};
+    written.append(bytes);
+  }
+  int attempts = 0;
+  std::string written;
+
+ private:
+  int code_;
+};
+
+TEST(RunSession, RefusedWriteStopsWithItsCodeAndStillReports) {
+  testing::StringSource source("17\nd\n5\nq\n");
+  RefusingSink sink(32);
+  EXPECT_EQ(RunSession(source, sink), 32);
+  EXPECT_TRUE(testing::IsStopReport(sink.written, "032"))
+      << sink.written;
+}
+
+// Hands out an endless stream of one character without holding it.
+class EndlessSource final : public ByteSource {
+ public:
+  EndlessSource(std::string head, char filler, std::size_t length) : head_(std::move(head)), filler_(filler), left_(length) {}
+  std::size_t Read(std::span<char> buffer) override {
+    std::size_t count = 0;
+    for (; count < buffer.size() && !head_.empty(); ++count) {
+      buffer[count] = head_.front();
+      head_.erase(0, 1);
+    }
+    for (; count < buffer.size() && left_ > 0; ++count, --left_) buffer[count] = filler_;
+    return count;
+  }
+
+ private:
+  std::string head_;
+  char filler_;
+  std::size_t left_;
+};
+
+TEST(RunSession, VeryLongLinesAreReadThroughWithoutHoldingThem) {
+  constexpr std::size_t kQuarterGigabyte = std::size_t{1} << 28;
+  {
+    EndlessSource source("17\nd", 'x', kQuarterGigabyte);
+    testing::StringSink sink;
+    EXPECT_EQ(RunSession(source, sink), 0);
+    EXPECT_EQ(sink.written, Turn("Rod of Resurrection 42 charges left\n") + kClosingPrompt);
+  }
+  {
+    EndlessSource source("", '7', kQuarterGigabyte);
+    testing::StringSink sink;
+    EXPECT_EQ(RunSession(source, sink), 106);
+  }
+}
+
+}  // namespace
+}  // namespace magic_item

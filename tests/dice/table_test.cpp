@@ -1,0 +1,37 @@
+#include "dice/table.hpp"
+
+#include <gtest/gtest.h>
+
+namespace magic_item {
+namespace {
+
+constexpr TextTable kSample{d6, {
+    {1, "one"},
+    {4, "two to four"},
+    {6, "five or six"},
+}};
+
+constexpr TextTable kWithExtraValue{d4, {
+    {1, "first"},
+    {5, "the rest, extra value included"},
+}};
+
+TEST(Table, EachRollFindsTheRowItFallsIn) {
+  const std::vector<std::pair<int, std::string_view>> cases = {
+      {1, "one"}, {2, "two to four"}, {4, "two to four"}, {5, "five or six"}, {6, "five or six"}};
+  for (const auto& [roll, text] : cases) EXPECT_EQ(TextOrNothing(kSample, roll), text) << "roll " << roll;
+}
+
+TEST(Table, RollBeyondTheLastRowFindsNothing) {
+  EXPECT_EQ(kSample.Find(7), nullptr);
+  EXPECT_EQ(TextOrNothing(kSample, 7), "");
+}
+
+TEST(Table, ARowMayTakeTheDiesExtraValue) {
+  ASSERT_NE(kWithExtraValue.Find(5), nullptr);
+  EXPECT_EQ(*kWithExtraValue.Find(5), "the rest, extra value included");
+  EXPECT_EQ(kWithExtraValue.Find(6), nullptr);
+}
+
+}  // namespace
+}  // namespace magic_item

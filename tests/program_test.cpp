@@ -1,0 +1,124 @@
+// The built program, run as a user runs it: piped input, exact bytes out,
+// exit status.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "support/session.hpp"
+
+namespace magic_item {
+namespace {
+
+using testing::ProgramResult;
+using testing::PromptAndMenu;
+using testing::RunProgram;
+
+constexpr std::string_view kPrompt = "Please enter a seed: ";
+
+TEST(Program, RodThenQuit) {
+  const ProgramResult result = RunProgram("17\r\nd\r\n5\r\nq\r\n");
+  EXPECT_EQ(result.output, std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\n" +
+                               std::string(PromptAndMenu()));
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(Program, TrueRandomTurn) {
+  const ProgramResult result = RunProgram("13\nt\n5\nq\n");
+  EXPECT_EQ(result.output, std::string(PromptAndMenu()) + "Rod of Flailing 46 charges left\n" +
+                               std::string(PromptAndMenu()));
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(Program, BadSeedStopsWith106) {
+  const ProgramResult result = RunProgram("42x\nd\n");
+  EXPECT_TRUE(testing::IsStopReport(result.output, "106", kPrompt)) << result.output;
+  EXPECT_EQ(result.status, 106);
+}
+
+TEST(Program, EndOfInputEndsWithStatusZero) {
+  const ProgramResult empty = RunProgram("");
+  EXPECT_EQ(empty.output, "Please enter a seed: \n");
+  EXPECT_EQ(empty.status, 0);
+  const ProgramResult after_item = RunProgram("17\nd");
+  EXPECT_EQ(after_item.output,
+            std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\nPlease enter a seed: \n");
+  EXPECT_EQ(after_item.status, 0);
+}
+
+TEST(Program, OddBytesAreOrdinaryInput) {
+  // NUL bytes are skipped like blanks; a byte above 127 is no digit.
+  const ProgramResult nuls = RunProgram(std::string("\0\0" "17\n\0\n", 7));
+  EXPECT_EQ(nuls.status, 0);
+  EXPECT_TRUE(nuls.output.starts_with(PromptAndMenu()));
+  const ProgramResult high = RunProgram("\xff\xfe\n");
+  EXPECT_TRUE(testing::IsStopReport(high.output, "106", kPrompt)) << high.output;
+  EXPECT_EQ(high.status, 106);
+}
+
+TEST(Program, FullDeviceStopsWith101) {
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  const ProgramResult result = RunProgram("17\nd\n5\nq\n", {.output_descriptor = full});
+  close(full);
+  EXPECT_EQ(result.status, 101);
+}
+
+TEST(Program, ClosedPipeStopsWithItsErrno) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  const ProgramResult result = RunProgram("17\nd\n5\nq\n", {.output_descriptor = ends[1]});
+  close(ends[1]);
+  EXPECT_EQ(result.status, 32);
+}
+
+TEST(Program, RefusedReadStopsWithItsErrno) {
+  // Reading a directory is refused with EISDIR, 21.
+  const ProgramResult result = RunProgram("", {.input_path = "/"});
+  EXPECT_TRUE(testing::IsStopReport(result.output, "021", kPrompt))
+      << result.output;
+  EXPECT_EQ(result.status, 21);
+}
+
+TEST(Program, CtrlCWhileWaitingEndsWith255AndNoReport) {
+  int input[2];
+  int output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(input[0], STDIN_FILENO);
+    dup2(output[1], STDOUT_FILENO);
+    close(input[1]);
+    close(output[0]);
+    execl(MAGIC_ITEM_BINARY, "magic-item", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(input[0]);
+  close(output[1]);
+  // The prompt is flushed before the program waits for the seed.
+  std::string seen;
+  char buffer[256];
+  while (seen.find("Please enter a seed: ") == std::string::npos) {
+    const ssize_t count = read(output[0], buffer, sizeof buffer);
+    ASSERT_GT(count, 0);
+    seen.append(buffer, static_cast<std::size_t>(count));
+  }
+  kill(child, SIGINT);
+  int status = 0;
+  waitpid(child, &status, 0);
+  for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(count));
+  close(input[1]);
+  close(output[0]);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 255);
+  EXPECT_EQ(seen, "Please enter a seed: ");
+}
+
+}  // namespace
+}  // namespace magic_item

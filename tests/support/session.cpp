@@ -1,0 +1,135 @@
+#include "support/session.hpp"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "dialogue/main_loop.hpp"
+
+namespace magic_item::testing {
+
+std::size_t StringSource::Read(std::span<char> buffer) {
+  const std::size_t count = std::min({buffer.size(), chunk_, text_.size()});
+  std::memcpy(buffer.data(), text_.data(), count);
+  text_.remove_prefix(count);
+  return count;
+}
+
+SessionResult RunInMemory(std::string_view input, std::size_t chunk) {
+  StringSource source(input, chunk);
+  StringSink sink;
+  const int status = RunSession(source, sink);
+  return {sink.written, status};
+}
+
+std::string Generated(void (*generator)(Turn&), std::int16_t seed) {
+  StringSink sink;
+  Output output(sink);
+  Turn turn(seed, output);
+  generator(turn);
+  output.Flush();
+  return sink.written;
+}
+
+std::string_view PromptAndMenu() {
+  return "Please enter a seed: "
+         "Pick a function\n"
+         "  a --- potions\n"
+         "  b --- scrolls\n"
+         "  c --- rings\n"
+         "  d --- rods\n"
+         "  e --- staves\n"
+         "  f --- wands\n"
+         "  g --- books and tomes\n"
+         "  h --- jewels and jewelry\n"
+         "  i --- cloaks and robes\n"
+         "  j --- boots and gloves\n"
+         "  k --- girdles and helms\n"
+         "  l --- bags and bottles\n"
+         "  m --- dusts and stones\n"
+         "  n --- household items and tools\n"
+         "  o --- musical instruments\n"
+         "  p --- the weird stuff\n"
+         "  q --- quit\n"
+         "  r --- armor\n"
+         "  s --- weapons\n"
+         "  t --- true random\n";
+}
+
+std::string ItemFor(std::string_view seed, std::string_view menu_line) {
+  const std::string input = std::string(seed) + "\n" + std::string(menu_line) + "\n";
+  const SessionResult result = RunInMemory(input);
+  const std::string_view opening = PromptAndMenu();
+  const std::string_view closing = "Please enter a seed: \n";
+  const std::string& out = result.output;
+  if (result.status != 0 || out.size() < opening.size() + closing.size() || !out.starts_with(opening) ||
+      !out.ends_with(closing)) {
+    return "<unexpected session: status " + std::to_string(result.status) + ", output " + out + ">";
+  }
+  return out.substr(opening.size(), out.size() - opening.size() - closing.size());
+}
+
+bool IsStopReport(std::string_view text, std::string_view code, std::string_view before) {
+  const std::string head = std::string(before) + "Runtime error " + std::string(code) + " at ";
+  if (!text.starts_with(head)) return false;
+  const std::string_view location = text.substr(head.size());
+  if (location.size() != 11 || location.substr(9) != ".\n" || location[4] != ':') return false;
+  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 7, 8}) {
+    const char digit = location[i];
+    if (!((digit >= '0' && digit <= '9') || (digit >= 'A' && digit <= 'F'))) return false;
+  }
+  return true;
+}
+
+namespace {
+
+std::string WriteTemporaryFile(std::string_view contents) {
+  char path[] = "/tmp/magic-item-input-XXXXXX";
+  const int descriptor = mkstemp(path);
+  if (descriptor < 0) throw std::runtime_error("cannot create a temporary file");
+  for (std::size_t written = 0; written < contents.size();) {
+    const ssize_t count = write(descriptor, contents.data() + written, contents.size() - written);
+    if (count <= 0) throw std::runtime_error("cannot write a temporary file");
+    written += static_cast<std::size_t>(count);
+  }
+  close(descriptor);
+  return path;
+}
+
+}  // namespace
+
+ProgramResult RunProgram(std::string_view input, ProgramOptions options) {
+  const std::string input_path = options.input_path != nullptr ? options.input_path : WriteTemporaryFile(input);
+  int out_pipe[2];
+  if (pipe(out_pipe) != 0) throw std::runtime_error("cannot make a pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    const int in = open(input_path.c_str(), O_RDONLY);
+    const int out = options.output_descriptor >= 0 ? options.output_descriptor : out_pipe[1];
+    if (in < 0 || out < 0) _exit(127);
+    dup2(in, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    close(out_pipe[0]);
+    execl(MAGIC_ITEM_BINARY, "magic-item", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  std::string output;
+  char buffer[65536];
+  for (ssize_t count; (count = read(out_pipe[0], buffer, sizeof buffer)) > 0;) {
+    output.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(out_pipe[0]);
+  int wait_status = 0;
+  waitpid(child, &wait_status, 0);
+  if (options.input_path == nullptr) unlink(input_path.c_str());
+  return {output, WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1};
+}
+
+}  // namespace magic_item::testing
