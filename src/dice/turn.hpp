@@ -24,6 +24,13 @@ struct Turn {
 
   int RollDie(Die die) { return dice.RollDie(die); }
 
+  // A total that starts at 0 and receives `count` rolls of the die, in order.
+  int RollDice(int count, Die die) {
+    int total = 0;
+    for (int i = 0; i < count; ++i) total += RollDie(die);
+    return total;
+  }
+
   // Draws the table's die and returns the row it picks, or nullptr for none.
   template <typename Entry>
   const Entry* RollOn(const TableView<Entry>& table) {
@@ -33,12 +40,20 @@ struct Turn {
   const Entry* RollOn(const Table<Entry, N>& table) {
     return RollOn(TableView<Entry>(table));
   }
+
+  // Draws the table's die and returns the text of its row, or nothing.
+  std::string_view RollText(const TextTableView& table) { return TextOrNothing(table, RollDie(table.die)); }
 };
 
-// Draws on the table and writes the text of its row with a line end; a roll
-// that matches no row writes nothing and leaves the line open.
+// Writes the text of the roll's row with a line end; a roll that matches no
+// row writes nothing and leaves the line open.
+inline void WriteLineOf(Output& out, const TextTableView& table, int roll) {
+  if (const std::string_view* text = table.Find(roll)) out.Text(*text).EndLine();
+}
+
+// The same for a roll drawn now with the table's die.
 inline void WriteLineFrom(Turn& turn, const TextTableView& table) {
-  if (const std::string_view* text = turn.RollOn(table)) turn.out.Text(*text).EndLine();
+  WriteLineOf(turn.out, table, turn.RollDie(table.die));
 }
 
 }  // namespace magic_item
