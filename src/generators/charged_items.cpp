@@ -7,8 +7,7 @@ void WriteChargesLeft(Output& out, int charges) { out.Char(' ').Number(charges).
 void WriteNamedItemWithCharges(Turn& turn, std::string_view prefix, const TextTableView& names, Die charge_die,
                                int charge_bonus) {
   turn.out.Text(prefix);
-  const int name_roll = turn.RollDie(names.die);
-  turn.out.Text(TextOrNothing(names, name_roll));
+  turn.out.Text(turn.RollText(names));
   const int charges = turn.RollDie(charge_die) + charge_bonus;
   WriteChargesLeft(turn.out, charges);
 }
