@@ -1,0 +1,94 @@
+#include "generators/scrolls.hpp"
+
+#include "generators/item_rows.hpp"
+
+namespace magic_item {
+namespace {
+
+constexpr TextTable kCasterClass{d10, {
+    {7, "Wizard Scroll of "},
+    {11, "Priest Scroll of "},
+}};
+
+constexpr TextTable kSpells{d20, {
+    {3, "1 spell (1-4)"},
+    {5, "1 spell (1-6)"},
+    {6, "1 spell (2-9,2-7)"},
+    {7, "2 spells (1-4)"},
+    {8, "2 spells (2-9,2-7)"},
+    {9, "3 spells (1-4)"},
+    {10, "3 spells (2-9,2-7)"},
+    {11, "4 spells (1-6)"},
+    {12, "4 spells (1-8,1-6)"},
+    {13, "5 spells (1-6)"},
+    {14, "5 spells (1-8,1-6)"},
+    {15, "6 spells (1-6)"},
+    {16, "6 spells (3-8,3-6)"},
+    {17, "7 spells (1-8)"},
+    {18, "7 spells (2-9,2-7)"},
+    {19, "7 spells (4-9,4-7)"},
+    {20, "Dm's choice - Spell Scroll"},
+}};
+
+constexpr TextTable kElementals{d100, {
+    {15, "Protection-Air Elementals"},
+    {30, "Protection-Earth Elementals"},
+    {45, "Protection-Fire Elementals"},
+    {60, "Protection-Water Elementals"},
+    {100, "Protection-All Elementals"},
+}};
+
+constexpr TextTable kLycanthropes{d100, {
+    {5, "Protection-Werebears"},
+    {10, "Protection-Wereboars"},
+    {20, "Protection-Wererats"},
+    {25, "Protection-Weretigers"},
+    {40, "Protection-Werewolves"},
+    {98, "Protection-All Lycanthropes"},
+    {100, "Protection-Shape Changers"},
+}};
+
+constexpr ItemTable kProtections{d20, {
+    {1, {"with a map"}},
+    {2, {"Protection-Acid"}},
+    {3, {"Protection-Cold"}},
+    {4, {"Protection-Dragon Breath"}},
+    {5, {"Protection-Electricity"}},
+    {7, {.further = kElementals}},
+    {8, {"Protection-Fire"}},
+    {9, {"Protection-Gas"}},
+    {11, {.further = kLycanthropes}},
+    {12, {"Protection-Magic"}},
+    {13, {"Protection-Petrification"}},
+    {14, {"Protection-Plants"}},
+    {15, {"Protection-Poison"}},
+    {16, {"Protection-Possesion"}},
+    {17, {"Protection-Undead"}},
+    {18, {"Protection-Water"}},
+    {19, {"Cursed"}},
+    {20, {"Dm's Choice - Protection Scroll"}},
+}};
+
+void WriteSpellScroll(Turn& turn, int table_roll) {
+  turn.out.Text(turn.RollText(kCasterClass));
+  WriteLineOf(turn.out, kSpells, table_roll);
+}
+
+void WriteProtectionScroll(Turn& turn, int table_roll) {
+  turn.out.Text("Scroll of ");
+  WriteItemRow(turn, kProtections.Find(table_roll));
+}
+
+}  // namespace
+
+void GenerateScroll(Turn& turn) {
+  const int kind_roll = turn.RollDie(d6);
+  const int table_roll = turn.RollDie(d20);  // read by the table of either kind
+  if (kind_roll <= 4) {
+    WriteSpellScroll(turn, table_roll);
+  } else {
+    WriteProtectionScroll(turn, table_roll);
+  }
+}
+
+}  // namespace magic_item
