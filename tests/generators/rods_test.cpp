@@ -2,28 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "support/session.hpp"
 
 namespace magic_item {
 namespace {
 
-struct ItemCase {
-  const char* seed;
-  const char* item;
-};
-
 TEST(GenerateRod, KnownSeeds) {
-  const std::vector<ItemCase> cases = {
+  testing::ExpectItems("d", {
       {"17", "Rod of Resurrection 42 charges left\n"},
       // Name roll 21, the die's extra value: no name, and two blanks.
       {"-28853", "Rod of  46 charges left\n"},
       // Charge roll 11, the extra value of the d10.
       {"6762", "Rod of Terror 51 charges left\n"},
       {"-32313", "Rod of Dm's Choice - Rod 41 charges left\n"},
-  };
-  for (const ItemCase& c : cases) EXPECT_EQ(testing::ItemFor(c.seed, "d"), c.item) << "seed " << c.seed;
+  });
 }
 
 TEST(GenerateRod, EveryRodIsOneLineWithItsCharges) {

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +87,10 @@ bool IsStopReport(std::string_view text, std::string_view code, std::string_view
     if (!((digit >= '0' && digit <= '9') || (digit >= 'A' && digit <= 'F'))) return false;
   }
   return true;
+}
+
+void ExpectItems(std::string_view menu_line, const std::vector<ItemCase>& cases) {
+  for (const ItemCase& c : cases) EXPECT_EQ(ItemFor(c.seed, menu_line), c.item) << "seed " << c.seed;
 }
 
 namespace {

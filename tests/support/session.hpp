@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/input.hpp"
 #include "dice/output.hpp"
@@ -44,6 +45,14 @@ std::string Generated(void (*generator)(Turn&), std::int16_t seed);
 // What a session prints as the item for one seed and one menu line: the text
 // between the menu and the next prompt.
 std::string ItemFor(std::string_view seed, std::string_view menu_line);
+
+struct ItemCase {
+  const char* seed;
+  std::string item;  // exactly as printed, line end included where there is one
+};
+
+// Checks every case through the dialogue, with this menu line after the seed.
+void ExpectItems(std::string_view menu_line, const std::vector<ItemCase>& cases);
 
 // The fixed text that opens every turn: the prompt and the menu.
 std::string_view PromptAndMenu();

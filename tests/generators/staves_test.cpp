@@ -1,0 +1,44 @@
+#include "generators/staves.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dice/dice.hpp"
+#include "support/session.hpp"
+
+namespace magic_item {
+namespace {
+
+TEST(GenerateStaff, KnownSeeds) {
+  testing::ExpectItems("e", {
+      {"1", "Staff of Withering 20 charges left\n"},
+      {"2", "Staff of Mace\n"},
+      {"17", "Staff of Spear +1 \n"},
+      {"4", "Staff of Spear +3, damage as ranseur \n"},
+      {"282", "Staff of the Woodlands +2 20 charges left\n"},
+      {"12", "Staff of the Serpent (python)\n"},
+      {"25", "Staff of the Serpent (adder)\n"},
+      {"-28853", "Staff of  23 charges left\n"},
+      {"6762", "Staff of Withering 26 charges left\n"},
+  });
+}
+
+// The charge roll is drawn for the staves that print none: the mace, the
+// serpent and the spear leave the dice where a charged staff would.
+TEST(GenerateStaff, UnchargedStavesStillDrawTheChargeRoll) {
+  for (const std::int16_t seed : {2, 12, 17}) {
+    Dice dice(seed);
+    const int staff_roll = dice.RollDie(20);
+    const int draws = staff_roll <= 2 ? 2 : 3;
+    Dice expected(seed);
+    for (int i = 0; i < draws; ++i) expected.NextFraction();
+
+    testing::StringSink sink;
+    Output out(sink);
+    Turn turn(seed, out);
+    GenerateStaff(turn);
+    EXPECT_EQ(turn.dice.RandomState(), expected.RandomState()) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace magic_item
