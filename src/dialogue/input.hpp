@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -31,6 +32,21 @@ class Input {
   int Peek();
   // Consumes the character that Peek returned.
   void Skip() { ++position_; }
+
+  // Consumes characters while `consume` holds for them, a buffer at a time;
+  // returns the first character it left (as Peek would), or kEnd.
+  template <typename Predicate>
+  int SkipWhile(Predicate consume) {
+    while (Peek() != kEnd) {
+      const char* begin = buffer_.data() + position_;
+      const char* end = buffer_.data() + filled_;
+      const char* stop =
+          std::find_if_not(begin, end, [&](char character) { return consume(static_cast<unsigned char>(character)); });
+      position_ += static_cast<std::size_t>(stop - begin);
+      if (stop != end) return static_cast<unsigned char>(*stop);
+    }
+    return kEnd;
+  }
 
  private:
   ByteSource& source_;

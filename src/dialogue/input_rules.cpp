@@ -10,6 +10,7 @@ namespace {
 constexpr int kLastBlank = 32;  // codes up to here separate tokens
 
 bool IsBlank(int character) { return character != Input::kEnd && character <= kLastBlank; }
+bool IsTokenCharacter(int character) { return character > kLastBlank; }
 
 std::optional<std::uint32_t> DigitValue(char digit, std::uint32_t base) {
   std::uint32_t value = 0;
@@ -57,17 +58,17 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
 }
 
 std::optional<std::int16_t> ReadSeed(Input& input) {
-  while (IsBlank(input.Peek()) && input.Peek() != kEndOfFileCharacter) input.Skip();
-  if (input.Peek() == Input::kEnd) return std::nullopt;
-  if (input.Peek() == kEndOfFileCharacter) return 0;
+  const int first = input.SkipWhile([](int c) { return IsBlank(c) && c != kEndOfFileCharacter; });
+  if (first == Input::kEnd) return std::nullopt;
+  if (first == kEndOfFileCharacter) return 0;
 
   std::array<char, kSeedTokenLimit> kept{};
   std::size_t length = 0;
-  for (int character = input.Peek(); character != Input::kEnd && !IsBlank(character);
-       character = input.Peek()) {
-    if (length < kept.size()) kept[length++] = static_cast<char>(character);
+  for (; length < kept.size() && IsTokenCharacter(input.Peek()); ++length) {
+    kept[length] = static_cast<char>(input.Peek());
     input.Skip();
   }
+  input.SkipWhile(IsTokenCharacter);
   const std::optional<std::int32_t> value = ParseWholeNumber(std::string_view(kept.data(), length));
   if (!value) throw RuntimeStop{kNotAWholeNumber, kSeedLocation};
   return static_cast<std::int16_t>(*value);
@@ -81,11 +82,7 @@ unsigned char ReadCharacter(Input& input) {
 }
 
 void DiscardLine(Input& input) {
-  for (int character = input.Peek(); character != Input::kEnd && character != kEndOfFileCharacter;
-       character = input.Peek()) {
-    input.Skip();
-    if (character == '\n') return;
-  }
+  if (input.SkipWhile([](int c) { return c != '\n' && c != kEndOfFileCharacter; }) == '\n') input.Skip();
 }
 
 }  // namespace magic_item
