@@ -112,7 +112,9 @@ TEST(Program, CtrlCWhileWaitingEndsWith255AndNoReport) {
   kill(child, SIGINT);
   int status = 0;
   waitpid(child, &status, 0);
-  for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(count));
+  for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;) {
+    seen.append(buffer, static_cast<std::size_t>(count));
+  }
   close(input[1]);
   close(output[0]);
   ASSERT_TRUE(WIFEXITED(status));

@@ -45,7 +45,10 @@ constexpr std::array<MenuLine, 20> kMenu{{
 }};
 
 template <std::size_t N>
-using CategoryTable = Table<Category, N>;
+struct CategoryTable : Table<Category, N> {
+  consteval CategoryTable(Die table_die, const Row<Category> (&table_rows)[N])
+      : Table<Category, N>(table_die, table_rows) {}
+};
 
 constexpr CategoryTable kTrueRandomCategories{d100, {
     {20, Category::kPotion},
@@ -89,8 +92,10 @@ void WriteMenu(Output& out) {
 
 void WriteReport(Output& out, const RuntimeStop& stop) {
   std::array<char, 64> report{};
-  const int length = std::snprintf(report.data(), report.size(), "Runtime error %03d at %04X:%04X.", stop.code,
-                                   static_cast<unsigned>(stop.location >> 16), static_cast<unsigned>(stop.location & 0xFFFF));
+  const auto segment = static_cast<unsigned>(stop.location >> 16);
+  const auto offset = static_cast<unsigned>(stop.location & 0xFFFF);
+  const int length =
+      std::snprintf(report.data(), report.size(), "Runtime error %03d at %04X:%04X.", stop.code, segment, offset);
   out.Text(std::string_view(report.data(), static_cast<std::size_t>(length))).EndLine();
 }
 

@@ -20,7 +20,10 @@ struct ItemRow {
 };
 
 template <std::size_t N>
-using ItemTable = Table<ItemRow, N>;
+struct ItemTable : Table<ItemRow, N> {
+  consteval ItemTable(Die table_die, const Row<ItemRow> (&table_rows)[N])
+      : Table<ItemRow, N>(table_die, table_rows) {}
+};
 
 // Writes the row as above; a null row (a roll beyond the table) writes nothing.
 void WriteItemRow(Turn& turn, const ItemRow* row);

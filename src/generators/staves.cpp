@@ -33,7 +33,10 @@ struct Staff {
 };
 
 template <std::size_t N>
-using StaffTable = Table<Staff, N>;
+struct StaffTable : Table<Staff, N> {
+  consteval StaffTable(Die table_die, const Row<Staff> (&table_rows)[N])
+      : Table<Staff, N>(table_die, table_rows) {}
+};
 
 constexpr StaffTable kStaves{d20, {
     {2, {"Mace", {}, false}},

@@ -118,7 +118,8 @@ TEST(MainLoop, SmallReadsGiveTheSameSession) {
 TEST(RunSession, BadSeedStopsWithCode106AfterThePrompt) {
   for (const char* line : {"x\n", "42x\n", "-\n", "$\n", "2147483648\n", "$100000000\n"}) {
     const SessionResult result = RunInMemory(std::string("17\nd\n") + line + "17\nd\n");
-    EXPECT_TRUE(testing::IsStopReport(result.output, "106", Turn("Rod of Resurrection 42 charges left\n") + "Please enter a seed: "))
+    const std::string before = Turn("Rod of Resurrection 42 charges left\n") + "Please enter a seed: ";
+    EXPECT_TRUE(testing::IsStopReport(result.output, "106", before))
         << line << " gave " << result.output;
     EXPECT_EQ(result.status, 106);
   }
@@ -150,7 +151,8 @@ TEST(RunSession, RefusedWriteStopsWithItsCodeAndStillReports) {
 // Hands out an endless stream of one character without holding it.
 class EndlessSource final : public ByteSource {
  public:
-  EndlessSource(std::string head, char filler, std::size_t length) : head_(std::move(head)), filler_(filler), left_(length) {}
+  EndlessSource(std::string head, char filler, std::size_t length)
+      : head_(std::move(head)), filler_(filler), left_(length) {}
   std::size_t Read(std::span<char> buffer) override {
     std::size_t count = 0;
     for (; count < buffer.size() && !head_.empty(); ++count) {
