@@ -21,7 +21,7 @@ struct MenuLine {
 
 constexpr std::string_view kMenuHeading = "Pick a function";
 
-constexpr std::array<MenuLine, 20> kMenu{{
+constexpr MenuLine kMenu[] = {
     {'a', "potions", Category::kPotion},
     {'b', "scrolls", Category::kScroll},
     {'c', "rings", Category::kRing},
@@ -42,7 +42,7 @@ constexpr std::array<MenuLine, 20> kMenu{{
     {'r', "armor", Category::kArmor},
     {'s', "weapons", Category::kWeapon},
     {'t', "true random", std::nullopt},  // like any letter that names no category
-}};
+};
 
 template <std::size_t N>
 struct CategoryTable : Table<Category, N> {
