@@ -44,13 +44,7 @@ constexpr MenuLine kMenu[] = {
     {'t', "true random", std::nullopt},  // like any letter that names no category
 };
 
-template <std::size_t N>
-struct CategoryTable : Table<Category, N> {
-  consteval CategoryTable(Die table_die, const Row<Category> (&table_rows)[N])
-      : Table<Category, N>(table_die, table_rows) {}
-};
-
-constexpr CategoryTable kTrueRandomCategories{d100, {
+constexpr auto kTrueRandomCategories = MakeTable<Category>(d100, {
     {20, Category::kPotion},
     {35, Category::kScroll},
     {40, Category::kRing},
@@ -69,7 +63,7 @@ constexpr CategoryTable kTrueRandomCategories{d100, {
     {60, Category::kWeirdStuff},
     {75, Category::kArmor},
     {101, Category::kWeapon},  // the die's extra value too
-}};
+});
 
 bool IsQuit(unsigned char choice) { return choice == 'q' || choice == 'Q'; }
 

@@ -58,13 +58,13 @@ struct Table {
   const Entry* Find(int roll) const { return TableView<Entry>(*this).Find(roll); }
 };
 
-// A table of texts. Each kind of table is a class of its own, so that its
-// number of rows is deduced from the rows themselves.
-template <std::size_t N>
-struct TextTable : Table<std::string_view, N> {
-  consteval TextTable(Die table_die, const Row<std::string_view> (&table_rows)[N])
-      : Table<std::string_view, N>(table_die, table_rows) {}
-};
+// Builds a table of the named entry type, its number of rows taken from the
+// rows themselves: MakeTable<std::string_view>(d6, {{1, "one"}, {6, "more"}}).
+template <typename Entry, std::size_t N>
+consteval Table<Entry, N> MakeTable(Die die, const Row<Entry> (&rows)[N]) {
+  return Table<Entry, N>(die, rows);
+}
+
 using TextTableView = TableView<std::string_view>;
 
 // The text of the row, or nothing for a roll that matches no row.

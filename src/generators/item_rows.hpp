@@ -19,12 +19,6 @@ struct ItemRow {
   void (*write_rest)(Turn&) = nullptr;
 };
 
-template <std::size_t N>
-struct ItemTable : Table<ItemRow, N> {
-  consteval ItemTable(Die table_die, const Row<ItemRow> (&table_rows)[N])
-      : Table<ItemRow, N>(table_die, table_rows) {}
-};
-
 // Writes the row as above; a null row (a roll beyond the table) writes nothing.
 void WriteItemRow(Turn& turn, const ItemRow* row);
 

@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr TextTable kAnimalControl{d20, {
+constexpr auto kAnimalControl = MakeTable<std::string_view>(d20, {
     {4, "Potion of Mammal/Marsupial Control"},
     {8, "Potion of Avian Control"},
     {12, "Potion of Reptile/Amphibian Control"},
@@ -13,9 +13,9 @@ constexpr TextTable kAnimalControl{d20, {
     {17, "Potion of Mammal/Marsupial/Avian Control"},
     {19, "Potion of Reptile/Amphibian/Fish Control"},
     {20, "Potion of Animal Control, all animals"},
-}};
+});
 
-constexpr TextTable kDragonControl{d20, {
+constexpr auto kDragonControl = MakeTable<std::string_view>(d20, {
     {2, "Potion of White Dragon Control"},
     {4, "Potion of Black Dragon Control"},
     {7, "Potion of Green Dragon Control"},
@@ -28,27 +28,27 @@ constexpr TextTable kDragonControl{d20, {
     {17, "Potion of Gold Dragon Control"},
     {19, "Potion of Evil Dragon Control"},
     {20, "Potion of Good Dragon Control"},
-}};
+});
 
-constexpr TextTable kGiantControl{d20, {
+constexpr auto kGiantControl = MakeTable<std::string_view>(d20, {
     {5, "Potion of Hill Giant Control"},
     {9, "Potion of Stone Giant Control"},
     {13, "Potion of Frost Giant Control"},
     {17, "Potion of Fire Giant Control"},
     {19, "Potion of Cloud Giant Control"},
     {20, "Potion of Storm Giant Control"},
-}};
+});
 
-constexpr TextTable kGiantStrength{d20, {
+constexpr auto kGiantStrength = MakeTable<std::string_view>(d20, {
     {6, "Potion of Hill Giant Strength"},
     {10, "Potion of Stone Giant Strength"},
     {14, "Potion of Frost Giant Strength"},
     {17, "Potion of Fire Giant Strength"},
     {19, "Potion of Cloud Giant Strength"},
     {20, "Potion of Storm Giant Strength"},
-}};
+});
 
-constexpr TextTable kHumanControl{d20, {
+constexpr auto kHumanControl = MakeTable<std::string_view>(d20, {
     {2, "Potion of Dwarf Control"},
     {4, "Potion of Elf/Half-Elf Control"},
     {6, "Potion of Gnome Control"},
@@ -57,16 +57,16 @@ constexpr TextTable kHumanControl{d20, {
     {16, "Potion of Human Control"},
     {19, "Potion of Humanoid Control"},
     {20, "Potion of Elf/Half-Elf/Human Control"},
-}};
+});
 
-constexpr TextTable kElementalInvulnerability{d4, {
+constexpr auto kElementalInvulnerability = MakeTable<std::string_view>(d4, {
     {1, "Oil of Air Elemental Invulnerability"},
     {2, "Oil of Earth Elemental Invulnerability"},
     {3, "Oil of Fire Elemental Invulnerability"},
     {4, "Oil of Water Elemental Invulnerability"},
-}};
+});
 
-constexpr TextTable kUndeadControl{d10, {
+constexpr auto kUndeadControl = MakeTable<std::string_view>(d10, {
     {1, "Potion of Ghast Control"},
     {2, "Potion of Ghost Control"},
     {3, "Potion of Ghoul Control"},
@@ -77,20 +77,20 @@ constexpr TextTable kUndeadControl{d10, {
     {8, "Potion of Wraith Control"},
     {9, "Potion of Vampire Control"},
     {10, "Potion of Zombie Control"},
-}};
+});
 
 // Every face gives a piece, the die's extra value too.
-constexpr TextTable kWaterBreathingDoses{d4, {
+constexpr auto kWaterBreathingDoses = MakeTable<std::string_view>(d4, {
     {1, "4 doses"},
     {5, "2 doses"},
-}};
+});
 
 void WriteImpactUses(Turn& turn) {
   const int uses = turn.RollDie(d3) + 2;
   turn.out.Number(uses).Text(" uses").EndLine();
 }
 
-constexpr ItemTable kPotions{d60, {
+constexpr auto kPotions = MakeTable<ItemRow>(d60, {
     {1, {.further = kAnimalControl}},
     {2, {"Potion of Clairaudience"}},
     {3, {"Potion of Clairvoyance"}},
@@ -145,7 +145,7 @@ constexpr ItemTable kPotions{d60, {
     {58, {"Potion of Vitality"}},
     {59, {.text = "Potion of Water Breathing ", .further = kWaterBreathingDoses}},
     {60, {"Dm's Choice - Potion"}},
-}};
+});
 
 }  // namespace
 

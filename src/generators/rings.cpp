@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr TextTable kClumsiness{d100, {
+constexpr auto kClumsiness = MakeTable<std::string_view>(d100, {
     {10, "Free Action"},
     {20, "Feather Falling"},
     {35, "Invisibility"},
@@ -13,33 +13,33 @@ constexpr TextTable kClumsiness{d100, {
     {60, "Swimming"},
     {80, "Warmth"},
     {100, "Water Walking"},
-}};
+});
 
-constexpr TextTable kContrariness{d100, {
+constexpr auto kContrariness = MakeTable<std::string_view>(d100, {
     {20, "Flying"},
     {40, "Invisibility"},
     {60, "Levitation"},
     {70, "Shocking Grasp"},
     {80, "Spell Turning"},
     {100, "18(00) strength"},
-}};
+});
 
-constexpr TextTable kElementalCommand{d4, {
+constexpr auto kElementalCommand = MakeTable<std::string_view>(d4, {
     {1, "Air Elemental Command"},
     {2, "Earth Elemental Command"},
     {3, "Fire Elemental Command"},
     {4, "Water Elemental Command"},
-}};
+});
 
-constexpr TextTable kTelekinesis{d100, {
+constexpr auto kTelekinesis = MakeTable<std::string_view>(d100, {
     {25, "Telekinesis 25 lbs. maximum"},
     {50, "Telekinesis 50 lbs. maximum"},
     {89, "Telekinesis 100 lbs. maximum"},
     {99, "Telekinesis 200 lbs. maximum"},
     {100, "Telekinesis 400 lbs. maximum"},
-}};
+});
 
-constexpr TextTable kWizardry{d100, {
+constexpr auto kWizardry = MakeTable<std::string_view>(d100, {
     {50, "1st"},
     {75, "2nd"},
     {82, "3rd"},
@@ -48,9 +48,9 @@ constexpr TextTable kWizardry{d100, {
     {95, "5th"},
     {99, "1st through 3rd"},
     {100, "4th and 5th"},
-}};
+});
 
-constexpr TextTable kProtectionBonuses{d100, {
+constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, {
     {70, "+1"},
     {82, "+2"},
     {83, "+2, 5' radius"},
@@ -58,29 +58,29 @@ constexpr TextTable kProtectionBonuses{d100, {
     {91, "+3, 5' radius"},
     {97, "+4 on AC, +2 to saving throws"},
     {100, "+6 on AC, +1 to saving throws"},
-}};
+});
 
 // Two-way rows: a further roll of 1 gives the rarer ring, any other roll,
 // the die's extra value included, the plain one.
-constexpr TextTable kInvisibility{d10, {
+constexpr auto kInvisibility = MakeTable<std::string_view>(d10, {
     {1, "Invisibility and Inaudibility"},
     {11, "Invisibility"},
-}};
+});
 
-constexpr TextTable kRegeneration{d100, {
+constexpr auto kRegeneration = MakeTable<std::string_view>(d100, {
     {1, "Vampiric Regeneration"},
     {101, "Regeneration"},
-}};
+});
 
-constexpr TextTable kWeakness{d20, {
+constexpr auto kWeakness = MakeTable<std::string_view>(d20, {
     {1, "Weakness can be changed to Berserk Strength"},
     {21, "Weakness"},
-}};
+});
 
-constexpr TextTable kThreeWishes{d4, {
+constexpr auto kThreeWishes = MakeTable<std::string_view>(d4, {
     {1, "Three Limited Wishes"},
     {5, "Three Wishes"},
-}};
+});
 
 void WriteRamCharges(Turn& turn) {
   const int charges = turn.RollDice(6, d10);
@@ -92,7 +92,7 @@ void WriteWishesLeft(Turn& turn) {
   turn.out.Number(wishes).Text(" wishes left").EndLine();
 }
 
-constexpr ItemTable kFirstRings{d20, {
+constexpr auto kFirstRings = MakeTable<ItemRow>(d20, {
     {1, {"Animal Friendship"}},
     {2, {"Blinking"}},
     {3, {"Chameleon Power"}},
@@ -111,9 +111,9 @@ constexpr ItemTable kFirstRings{d20, {
     {18, {"Mind Shielding"}},
     {19, {.text = "Protection ", .write_rest = RingOfProtectionBonus}},
     {20, {"Dm's Choice - Ring"}},
-}};
+});
 
-constexpr ItemTable kSecondRings{d20, {
+constexpr auto kSecondRings = MakeTable<ItemRow>(d20, {
     {2, {.text = "Protection ", .write_rest = RingOfProtectionBonus}},
     {3, {.text = "the Ram ", .write_rest = WriteRamCharges}},
     {4, {.further = kRegeneration}},
@@ -133,7 +133,7 @@ constexpr ItemTable kSecondRings{d20, {
     {18, {.write_rest = RingOfWizardry}},
     {19, {"X-Ray Vision"}},
     {20, {"Dm's Choice - Ring"}},
-}};
+});
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr TextTable kRodNames{d20, {
+constexpr auto kRodNames = MakeTable<std::string_view>(d20, {
     {2, "Absorbtion"},
     {4, "Alertness"},
     {5, "Beguiling"},
@@ -20,7 +20,7 @@ constexpr TextTable kRodNames{d20, {
     {17, "Splendor"},
     {19, "Terror"},
     {20, "Dm's Choice - Rod"},
-}};
+});
 
 }  // namespace
 

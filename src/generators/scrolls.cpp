@@ -5,12 +5,12 @@
 namespace magic_item {
 namespace {
 
-constexpr TextTable kCasterClass{d10, {
+constexpr auto kCasterClass = MakeTable<std::string_view>(d10, {
     {7, "Wizard Scroll of "},
     {11, "Priest Scroll of "},
-}};
+});
 
-constexpr TextTable kSpells{d20, {
+constexpr auto kSpells = MakeTable<std::string_view>(d20, {
     {3, "1 spell (1-4)"},
     {5, "1 spell (1-6)"},
     {6, "1 spell (2-9,2-7)"},
@@ -28,17 +28,17 @@ constexpr TextTable kSpells{d20, {
     {18, "7 spells (2-9,2-7)"},
     {19, "7 spells (4-9,4-7)"},
     {20, "Dm's choice - Spell Scroll"},
-}};
+});
 
-constexpr TextTable kElementals{d100, {
+constexpr auto kElementals = MakeTable<std::string_view>(d100, {
     {15, "Protection-Air Elementals"},
     {30, "Protection-Earth Elementals"},
     {45, "Protection-Fire Elementals"},
     {60, "Protection-Water Elementals"},
     {100, "Protection-All Elementals"},
-}};
+});
 
-constexpr TextTable kLycanthropes{d100, {
+constexpr auto kLycanthropes = MakeTable<std::string_view>(d100, {
     {5, "Protection-Werebears"},
     {10, "Protection-Wereboars"},
     {20, "Protection-Wererats"},
@@ -46,9 +46,9 @@ constexpr TextTable kLycanthropes{d100, {
     {40, "Protection-Werewolves"},
     {98, "Protection-All Lycanthropes"},
     {100, "Protection-Shape Changers"},
-}};
+});
 
-constexpr ItemTable kProtections{d20, {
+constexpr auto kProtections = MakeTable<ItemRow>(d20, {
     {1, {"with a map"}},
     {2, {"Protection-Acid"}},
     {3, {"Protection-Cold"}},
@@ -67,7 +67,7 @@ constexpr ItemTable kProtections{d20, {
     {18, {"Protection-Water"}},
     {19, {"Cursed"}},
     {20, {"Dm's Choice - Protection Scroll"}},
-}};
+});
 
 void WriteSpellScroll(Turn& turn, int table_roll) {
   turn.out.Text(turn.RollText(kCasterClass));

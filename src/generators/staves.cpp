@@ -5,26 +5,26 @@
 namespace magic_item {
 namespace {
 
-constexpr TextTable kSerpent{d100, {
+constexpr auto kSerpent = MakeTable<std::string_view>(d100, {
     {60, " (python)"},
     {101, " (adder)"},
-}};
+});
 
-constexpr TextTable kSpearBonus{d20, {
+constexpr auto kSpearBonus = MakeTable<std::string_view>(d20, {
     {6, " +1 "},
     {10, " +2 "},
     {13, " +3 "},
     {16, " +4 "},
     {19, " +5 "},
     {20, " +3, damage as ranseur "},
-}};
+});
 
-constexpr TextTable kWoodlandsBonus{d4, {
+constexpr auto kWoodlandsBonus = MakeTable<std::string_view>(d4, {
     {1, "+1"},
     {2, "+2"},
     {3, "+3"},
     {4, "+4"},
-}};
+});
 
 struct Staff {
   std::string_view name;
@@ -32,13 +32,7 @@ struct Staff {
   bool charged = true;
 };
 
-template <std::size_t N>
-struct StaffTable : Table<Staff, N> {
-  consteval StaffTable(Die table_die, const Row<Staff> (&table_rows)[N])
-      : Table<Staff, N>(table_die, table_rows) {}
-};
-
-constexpr StaffTable kStaves{d20, {
+constexpr auto kStaves = MakeTable<Staff>(d20, {
     {2, {"Mace", {}, false}},
     {3, {"Command"}},
     {5, {"Curing"}},
@@ -53,7 +47,7 @@ constexpr StaffTable kStaves{d20, {
     {18, {"Withering"}},
     {19, {"the Woodlands ", kWoodlandsBonus}},
     {20, {"Dm's Choice - Staff"}},
-}};
+});
 
 // The die's extra value names no staff, and such a staff has charges.
 constexpr Staff kNoStaff{};

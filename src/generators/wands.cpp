@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr TextTable kWandNames{d20, {
+constexpr auto kWandNames = MakeTable<std::string_view>(d20, {
     {1, "Conjuration"},
     {2, "Earth and Stone"},
     {3, "Enemy Detection"},
@@ -26,7 +26,7 @@ constexpr TextTable kWandNames{d20, {
     {18, "Size Alteration"},
     {19, "Wonder"},
     {20, "Dm's Choice - Wand"},
-}};
+});
 
 }  // namespace
 

@@ -5,16 +5,16 @@
 namespace magic_item {
 namespace {
 
-constexpr TextTable kSample{d6, {
+constexpr auto kSample = MakeTable<std::string_view>(d6, {
     {1, "one"},
     {4, "two to four"},
     {6, "five or six"},
-}};
+});
 
-constexpr TextTable kWithExtraValue{d4, {
+constexpr auto kWithExtraValue = MakeTable<std::string_view>(d4, {
     {1, "first"},
     {5, "the rest, extra value included"},
-}};
+});
 
 TEST(Table, EachRollFindsTheRowItFallsIn) {
   const std::vector<std::pair<int, std::string_view>> cases = {
