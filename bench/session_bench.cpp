@@ -2,6 +2,7 @@
 // rules behave on long input.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to a whole session: it must end with status 0 or a
 // run-time stop, never crash or hang.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

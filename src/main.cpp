@@ -13,6 +13,10 @@ extern "C" void EndOnInterrupt(int /*signal*/) { _exit(255); }
 void InstallSignalHandlers() {
   // A closed pipe then shows as a refused write, which stops with its errno.
   std::signal(SIGPIPE, SIG_IGN);
+  // A program started with Ctrl-C ignored, as a background job, keeps it so.
+  struct sigaction inherited {};
+  sigaction(SIGINT, nullptr, &inherited);
+  if (inherited.sa_handler == SIG_IGN) return;
   struct sigaction interrupt {};
   interrupt.sa_handler = EndOnInterrupt;
   sigemptyset(&interrupt.sa_mask);

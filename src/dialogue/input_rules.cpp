@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kLastBlank = 32;  // codes up to here separate tokens
 
-bool IsBlank(int character) { return character != Input::kEnd && character <= kLastBlank; }
 bool IsTokenCharacter(int character) { return character > kLastBlank; }
 
 std::optional<std::uint32_t> DigitValue(char digit, std::uint32_t base) {
@@ -58,7 +57,7 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
 }
 
 std::optional<std::int16_t> ReadSeed(Input& input) {
-  const int first = input.SkipWhile([](int c) { return IsBlank(c) && c != kEndOfFileCharacter; });
+  const int first = input.SkipWhile([](int c) { return c <= kLastBlank && c != kEndOfFileCharacter; });
   if (first == Input::kEnd) return std::nullopt;
   if (first == kEndOfFileCharacter) return 0;
 

@@ -8,8 +8,9 @@
 
 namespace magic_item {
 
-// Ctrl-Z: in the stream it ends a seed search like the end of input, and at
-// the end of input it is the menu character.
+// Ctrl-Z: met before a seed token it reads as the seed 0 and stays in the
+// input; the menu takes it as its character, and it is the menu character at
+// the end of input too.
 inline constexpr int kEndOfFileCharacter = 26;
 
 // The longest seed token that counts; the rest of a longer one is dropped.
