@@ -1,6 +1,7 @@
 // The built program, run as a user runs it: piped input, exact bytes out,
 // exit status.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,13 +52,37 @@ TEST(Program, EndOfInputEndsWithStatusZero) {
 }
 
 TEST(Program, OddBytesAreOrdinaryInput) {
-  // NUL bytes are skipped like blanks; a byte above 127 is no digit.
+  // NUL bytes are skipped like blanks before the seed; as the menu character a
+  // NUL picks a true-random category (seed 17's roll is 14, a potion).
   const ProgramResult nuls = RunProgram(std::string("\0\0" "17\n\0\n", 7));
   EXPECT_EQ(nuls.status, 0);
-  EXPECT_TRUE(nuls.output.starts_with(PromptAndMenu()));
+  EXPECT_EQ(nuls.output, std::string(PromptAndMenu()) + testing::ItemFor("17", "t") + "Please enter a seed: \n");
   const ProgramResult high = RunProgram("\xff\xfe\n");
   EXPECT_TRUE(testing::IsStopReport(high.output, "106", kPrompt)) << high.output;
   EXPECT_EQ(high.status, 106);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The program may hold no more than a small, fixed amount of memory, however
+// long the lines it reads.
+TEST(Program, LongLinesFitInFixedMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's own reservations exceed any small limit";
+  constexpr std::size_t kLimit = std::size_t{64} << 20;
+  const std::string filler(std::size_t{256} << 20, 'x');
+
+  const ProgramResult menu_line = RunProgram("17\nd" + filler + "\n5\nq\n", {.memory_limit = kLimit});
+  EXPECT_EQ(menu_line.output, std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\n" +
+                                  std::string(PromptAndMenu()));
+  EXPECT_EQ(menu_line.status, 0);
+
+  const ProgramResult token = RunProgram(std::string(filler.size(), '7') + "\n17\nd\n", {.memory_limit = kLimit});
+  EXPECT_TRUE(testing::IsStopReport(token.output, "106", kPrompt)) << token.output.substr(0, 200);
+  EXPECT_EQ(token.status, 106);
 }
 
 TEST(Program, FullDeviceStopsWith101) {
@@ -105,8 +130,10 @@ TEST(Program, CtrlCWhileWaitingEndsWith255AndNoReport) {
   std::string seen;
   char buffer[256];
   while (seen.find("Please enter a seed: ") == std::string::npos) {
+    pollfd ready{output[0], POLLIN, 0};
+    if (poll(&ready, 1, 10'000) != 1) break;
     const ssize_t count = read(output[0], buffer, sizeof buffer);
-    ASSERT_GT(count, 0);
+    if (count <= 0) break;
     seen.append(buffer, static_cast<std::size_t>(count));
   }
   kill(child, SIGINT);
@@ -117,7 +144,7 @@ TEST(Program, CtrlCWhileWaitingEndsWith255AndNoReport) {
   }
   close(input[1]);
   close(output[0]);
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(WIFEXITED(status)) << "the program did not exit; it showed: " << seen;
   EXPECT_EQ(WEXITSTATUS(status), 255);
   EXPECT_EQ(seen, "Please enter a seed: ");
 }

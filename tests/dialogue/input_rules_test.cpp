@@ -44,14 +44,14 @@ Reading ReadSeedFrom(const std::string& text, std::size_t chunk = 65536) {
   return {result, RestOf(input)};
 }
 
-struct SeedCase {
+struct RuleCase {
   std::string line;
   std::string result;
   std::string rest;
 };
 
 TEST(NumberRule, SeedLines) {
-  const std::vector<SeedCase> cases = {
+  const std::vector<RuleCase> cases = {
       {"42\n", "42", "\n"},
       {" 42\n", "42", "\n"},
       {"+42\n", "42", "\n"},
@@ -76,7 +76,7 @@ TEST(NumberRule, SeedLines) {
       {std::string("\0\0 7\n", 5), "7", "\n"},
       {"42\x1a", "42", "\x1a"},
   };
-  for (const SeedCase& c : cases) {
+  for (const RuleCase& c : cases) {
     const Reading reading = ReadSeedFrom(c.line);
     EXPECT_EQ(reading.result, c.result) << "line " << c.line;
     EXPECT_EQ(reading.rest, c.rest) << "line " << c.line;
@@ -128,11 +128,11 @@ Reading ReadCharacterFrom(const std::string& text) {
 }
 
 TEST(CharacterRule, TakesAnyCharacterAndCtrlZAtTheEnd) {
-  const std::vector<SeedCase> cases = {
+  const std::vector<RuleCase> cases = {
       {"a\n", "a", "\n"},     {" a\n", " ", "a\n"},   {"\r\n", "\r", "\n"},       {"\n", "\n", ""},
       {"\x1a" "b", "\x1a", "b"}, {"", "\x1a", ""}, {"\xff\n", "\xff", "\n"},
   };
-  for (const SeedCase& c : cases) {
+  for (const RuleCase& c : cases) {
     const Reading reading = ReadCharacterFrom(c.line);
     EXPECT_EQ(reading.result, c.result) << "input " << c.line;
     EXPECT_EQ(reading.rest, c.rest) << "input " << c.line;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dice/runtime_stop.hpp"
@@ -33,6 +34,7 @@ TEST(MainMenu, LettersInEitherCaseAndOnlyTheFirstCharacterCount) {
   for (const char* menu_line : {"d", "D", "dragon"}) {
     EXPECT_EQ(ItemFor("17", menu_line), "Rod of Resurrection 42 charges left\n") << menu_line;
   }
+  EXPECT_EQ(ItemFor("0", "Apple"), "Potion of Heroism\n");
 }
 
 TEST(MainMenu, AnyOtherCharacterPicksATrueRandomCategory) {
@@ -45,6 +47,15 @@ TEST(MainMenu, AnyOtherCharacterPicksATrueRandomCategory) {
 TEST(MainMenu, EmptyMenuLineAlsoConsumesTheNextLine) {
   const SessionResult result = RunInMemory("13\n\nd\n");
   EXPECT_EQ(result.output, Turn(kRodOfSeed13) + kClosingPrompt);
+}
+
+// With CR LF lines the menu character of an empty line is its CR, and the line
+// rule ends that same line at its LF: the next line is read as the next seed.
+TEST(MainMenu, EmptyCrLfMenuLineEndsAtItsOwnLineFeed) {
+  const SessionResult result = RunInMemory("13\r\n\r\nd\r\n");
+  EXPECT_TRUE(testing::IsStopReport(result.output, "106", Turn(kRodOfSeed13) + "Please enter a seed: "))
+      << result.output;
+  EXPECT_EQ(result.status, 106);
 }
 
 TEST(PickTrueRandom, CategoryRollsOfKnownSeeds) {
@@ -146,42 +157,6 @@ TEST(RunSession, RefusedWriteStopsWithItsCodeAndStillReports) {
   EXPECT_EQ(RunSession(source, sink), 32);
   EXPECT_TRUE(testing::IsStopReport(sink.written, "032"))
       << sink.written;
-}
-
-// Hands out an endless stream of one character without holding it.
-class EndlessSource final : public ByteSource {
- public:
-  EndlessSource(std::string head, char filler, std::size_t length)
-      : head_(std::move(head)), filler_(filler), left_(length) {}
-  std::size_t Read(std::span<char> buffer) override {
-    std::size_t count = 0;
-    for (; count < buffer.size() && !head_.empty(); ++count) {
-      buffer[count] = head_.front();
-      head_.erase(0, 1);
-    }
-    for (; count < buffer.size() && left_ > 0; ++count, --left_) buffer[count] = filler_;
-    return count;
-  }
-
- private:
-  std::string head_;
-  char filler_;
-  std::size_t left_;
-};
-
-TEST(RunSession, VeryLongLinesAreReadThroughWithoutHoldingThem) {
-  constexpr std::size_t kQuarterGigabyte = std::size_t{1} << 28;
-  {
-    EndlessSource source("17\nd", 'x', kQuarterGigabyte);
-    testing::StringSink sink;
-    EXPECT_EQ(RunSession(source, sink), 0);
-    EXPECT_EQ(sink.written, Turn("Rod of Resurrection 42 charges left\n") + kClosingPrompt);
-  }
-  {
-    EndlessSource source("", '7', kQuarterGigabyte);
-    testing::StringSink sink;
-    EXPECT_EQ(RunSession(source, sink), 106);
-  }
 }
 
 }  // namespace

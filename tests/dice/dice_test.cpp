@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace magic_item {
@@ -13,21 +14,14 @@ TEST(Dice, SeedOneGivesTheWorkedExample) {
     int d6, d20, d100;
   };
   const std::vector<Draw> expected = {{-26514, 5, 17, 81}, {-4449, 1, 3, 14}, {20196, 4, 13, 62}};
-  Dice six(1), twenty(1), hundred(1);
+  Dice six(1), twenty(1), hundred(1), fraction(1);
   for (const Draw& draw : expected) {
+    EXPECT_EQ(fraction.NextFraction().numerator, std::abs(draw.state));
     EXPECT_EQ(six.RollDie(6), draw.d6);
     EXPECT_EQ(twenty.RollDie(20), draw.d20);
     EXPECT_EQ(hundred.RollDie(100), draw.d100);
     EXPECT_EQ(six.RandomState(), draw.state);
   }
-}
-
-TEST(Dice, FractionIsTheMagnitudeOfTheNewState) {
-  Dice dice(1);
-  EXPECT_EQ(dice.NextFraction().numerator, 26514);
-  EXPECT_EQ(dice.NextFraction().numerator, 4449);
-  Dice to_minimum(-28853);
-  EXPECT_EQ(to_minimum.NextFraction().numerator, 32768);
 }
 
 TEST(Dice, SeedZeroFirstLeaves13849) {
@@ -38,6 +32,7 @@ TEST(Dice, SeedZeroFirstLeaves13849) {
 
 // -28853 is the only state followed by -32768, the one that gives n + 1.
 TEST(Dice, StateMinus32768GivesOneMoreThanTheFaces) {
+  EXPECT_EQ(Dice(-28853).NextFraction().numerator, Fraction::kDenominator / 2);
   for (const int faces : {2, 3, 4, 5, 6, 8, 10, 12, 19, 20, 40, 60, 100}) {
     Dice dice(-28853);
     EXPECT_EQ(dice.RollDie(faces), faces + 1) << "d" << faces;

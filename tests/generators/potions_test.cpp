@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -46,10 +48,6 @@ TEST(GeneratePotion, CallsInARowEachDrawTheirOwnRolls) {
   out.Flush();
   EXPECT_EQ(sink.written, expected);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 4);
-}
-
-TEST(GeneratePotion, MenuTakesTheFirstLetterOfAWord) {
-  EXPECT_EQ(testing::ItemFor("0", "Apple"), "Potion of Heroism\n");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "dice/dice.hpp"
 #include "support/session.hpp"
 
@@ -22,13 +25,11 @@ TEST(GenerateStaff, KnownSeeds) {
   });
 }
 
-// The charge roll is drawn for the staves that print none: the mace, the
-// serpent and the spear leave the dice where a charged staff would.
+// The charge roll is drawn for the staves that print none too: the mace
+// draws two rolls, the serpent and the spear three.
 TEST(GenerateStaff, UnchargedStavesStillDrawTheChargeRoll) {
-  for (const std::int16_t seed : {2, 12, 17}) {
-    Dice dice(seed);
-    const int staff_roll = dice.RollDie(20);
-    const int draws = staff_roll <= 2 ? 2 : 3;
+  const std::vector<std::pair<std::int16_t, int>> seeds_and_draws = {{2, 2}, {12, 3}, {17, 3}};
+  for (const auto& [seed, draws] : seeds_and_draws) {
     Dice expected(seed);
     for (int i = 0; i < draws; ++i) expected.NextFraction();
 

@@ -1,16 +1,19 @@
 #include "support/session.hpp"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "dialogue/main_loop.hpp"
 
@@ -95,37 +98,44 @@ void ExpectItems(std::string_view menu_line, const std::vector<ItemCase>& cases)
 
 namespace {
 
-std::string WriteTemporaryFile(std::string_view contents) {
-  char path[] = "/tmp/magic-item-input-XXXXXX";
-  const int descriptor = mkstemp(path);
-  if (descriptor < 0) throw std::runtime_error("cannot create a temporary file");
-  for (std::size_t written = 0; written < contents.size();) {
-    const ssize_t count = write(descriptor, contents.data() + written, contents.size() - written);
-    if (count <= 0) throw std::runtime_error("cannot write a temporary file");
-    written += static_cast<std::size_t>(count);
+// Writes all of the text to the descriptor, then closes it; a reader that goes
+// away early ends the writing.
+void WriteAllAndClose(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = write(descriptor, text.data(), text.size());
+    if (count <= 0) break;
+    text.remove_prefix(static_cast<std::size_t>(count));
   }
   close(descriptor);
-  return path;
 }
 
 }  // namespace
 
 ProgramResult RunProgram(std::string_view input, ProgramOptions options) {
-  const std::string input_path = options.input_path != nullptr ? options.input_path : WriteTemporaryFile(input);
+  // A program that stops before it has read all its input closes the pipe.
+  std::signal(SIGPIPE, SIG_IGN);
+  int in_pipe[2];
   int out_pipe[2];
-  if (pipe(out_pipe) != 0) throw std::runtime_error("cannot make a pipe");
+  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) throw std::runtime_error("cannot make a pipe");
   const pid_t child = fork();
   if (child == 0) {
-    const int in = open(input_path.c_str(), O_RDONLY);
+    const int in = options.input_path != nullptr ? open(options.input_path, O_RDONLY) : in_pipe[0];
     const int out = options.output_descriptor >= 0 ? options.output_descriptor : out_pipe[1];
-    if (in < 0 || out < 0) _exit(127);
+    if (in < 0) _exit(127);
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
+    close(in_pipe[1]);
     close(out_pipe[0]);
+    if (options.memory_limit > 0) {
+      const rlimit limit{options.memory_limit, options.memory_limit};
+      setrlimit(RLIMIT_AS, &limit);
+    }
     execl(MAGIC_ITEM_BINARY, "magic-item", static_cast<char*>(nullptr));
     _exit(127);
   }
+  close(in_pipe[0]);
   close(out_pipe[1]);
+  std::thread writer(WriteAllAndClose, in_pipe[1], input);
   std::string output;
   char buffer[65536];
   for (ssize_t count; (count = read(out_pipe[0], buffer, sizeof buffer)) > 0;) {
@@ -134,7 +144,7 @@ ProgramResult RunProgram(std::string_view input, ProgramOptions options) {
   close(out_pipe[0]);
   int wait_status = 0;
   waitpid(child, &wait_status, 0);
-  if (options.input_path == nullptr) unlink(input_path.c_str());
+  writer.join();
   return {output, WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1};
 }
 

@@ -69,10 +69,11 @@ struct ProgramResult {
 struct ProgramOptions {
   const char* input_path = nullptr;  // read this file instead of the input text
   int output_descriptor = -1;        // write here instead of capturing the output
+  std::size_t memory_limit = 0;      // bytes of address space the program may have; 0 for no limit
 };
 
-// Runs the built program with this standard input and captures its standard
-// output.
+// Runs the built program with the input text piped to its standard input and
+// captures its standard output.
 ProgramResult RunProgram(std::string_view input, ProgramOptions options = {});
 
 }  // namespace magic_item::testing
