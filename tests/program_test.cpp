@@ -111,39 +111,23 @@ TEST(Program, RefusedReadStopsWithItsErrno) {
 }
 
 TEST(Program, CtrlCWhileWaitingEndsWith255AndNoReport) {
-  int input[2];
-  int output[2];
-  ASSERT_EQ(pipe(input), 0);
-  ASSERT_EQ(pipe(output), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(input[0], STDIN_FILENO);
-    dup2(output[1], STDOUT_FILENO);
-    close(input[1]);
-    close(output[0]);
-    execl(MAGIC_ITEM_BINARY, "magic-item", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(input[0]);
-  close(output[1]);
+  const testing::StartedProgram program = testing::StartProgram();
   // The prompt is flushed before the program waits for the seed.
   std::string seen;
   char buffer[256];
   while (seen.find("Please enter a seed: ") == std::string::npos) {
-    pollfd ready{output[0], POLLIN, 0};
+    pollfd ready{program.output, POLLIN, 0};
     if (poll(&ready, 1, 10'000) != 1) break;
-    const ssize_t count = read(output[0], buffer, sizeof buffer);
+    const ssize_t count = read(program.output, buffer, sizeof buffer);
     if (count <= 0) break;
     seen.append(buffer, static_cast<std::size_t>(count));
   }
-  kill(child, SIGINT);
+  kill(program.pid, SIGINT);
   int status = 0;
-  waitpid(child, &status, 0);
-  for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;) {
-    seen.append(buffer, static_cast<std::size_t>(count));
-  }
-  close(input[1]);
-  close(output[0]);
+  waitpid(program.pid, &status, 0);
+  seen += testing::ReadToEnd(program.output);
+  close(program.input);
+  close(program.output);
   ASSERT_TRUE(WIFEXITED(status)) << "the program did not exit; it showed: " << seen;
   EXPECT_EQ(WEXITSTATUS(status), 255);
   EXPECT_EQ(seen, "Please enter a seed: ");

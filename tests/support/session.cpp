@@ -111,9 +111,7 @@ void WriteAllAndClose(int descriptor, std::string_view text) {
 
 }  // namespace
 
-ProgramResult RunProgram(std::string_view input, ProgramOptions options) {
-  // A program that stops before it has read all its input closes the pipe.
-  std::signal(SIGPIPE, SIG_IGN);
+StartedProgram StartProgram(const ProgramOptions& options) {
   int in_pipe[2];
   int out_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) throw std::runtime_error("cannot make a pipe");
@@ -135,15 +133,27 @@ ProgramResult RunProgram(std::string_view input, ProgramOptions options) {
   }
   close(in_pipe[0]);
   close(out_pipe[1]);
-  std::thread writer(WriteAllAndClose, in_pipe[1], input);
-  std::string output;
+  return {child, in_pipe[1], out_pipe[0]};
+}
+
+std::string ReadToEnd(int descriptor) {
+  std::string text;
   char buffer[65536];
-  for (ssize_t count; (count = read(out_pipe[0], buffer, sizeof buffer)) > 0;) {
-    output.append(buffer, static_cast<std::size_t>(count));
+  for (ssize_t count; (count = read(descriptor, buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(count));
   }
-  close(out_pipe[0]);
+  return text;
+}
+
+ProgramResult RunProgram(std::string_view input, const ProgramOptions& options) {
+  // A program that stops before it has read all its input closes the pipe.
+  std::signal(SIGPIPE, SIG_IGN);
+  const StartedProgram program = StartProgram(options);
+  std::thread writer(WriteAllAndClose, program.input, input);
+  std::string output = ReadToEnd(program.output);
+  close(program.output);
   int wait_status = 0;
-  waitpid(child, &wait_status, 0);
+  waitpid(program.pid, &wait_status, 0);
   writer.join();
   return {output, WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -72,8 +74,20 @@ struct ProgramOptions {
   std::size_t memory_limit = 0;      // bytes of address space the program may have; 0 for no limit
 };
 
+// The built program, started with pipes to its standard input (unless it reads
+// a file) and from its standard output (unless it writes elsewhere).
+struct StartedProgram {
+  pid_t pid;
+  int input;   // write end, for the caller to close
+  int output;  // read end, for the caller to close
+};
+StartedProgram StartProgram(const ProgramOptions& options = {});
+
+// Everything the descriptor gives until its end.
+std::string ReadToEnd(int descriptor);
+
 // Runs the built program with the input text piped to its standard input and
 // captures its standard output.
-ProgramResult RunProgram(std::string_view input, ProgramOptions options = {});
+ProgramResult RunProgram(std::string_view input, const ProgramOptions& options = {});
 
 }  // namespace magic_item::testing
