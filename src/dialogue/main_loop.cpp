@@ -5,84 +5,14 @@
 #include <optional>
 #include <string_view>
 
-#include "dialogue/categories.hpp"
+#include "dialogue/menu.hpp"
 #include "dialogue/input_rules.hpp"
 #include "dice/runtime_stop.hpp"
-#include "dice/table.hpp"
 
 namespace magic_item {
 namespace {
 
-struct MenuLine {
-  char letter;
-  std::string_view label;
-  std::optional<Category> category;  // none for quitting and for true random
-};
-
-constexpr std::string_view kMenuHeading = "Pick a function";
-
-constexpr MenuLine kMenu[] = {
-    {'a', "potions", Category::kPotion},
-    {'b', "scrolls", Category::kScroll},
-    {'c', "rings", Category::kRing},
-    {'d', "rods", Category::kRod},
-    {'e', "staves", Category::kStaff},
-    {'f', "wands", Category::kWand},
-    {'g', "books and tomes", Category::kBookOrTome},
-    {'h', "jewels and jewelry", Category::kJewelOrJewelry},
-    {'i', "cloaks and robes", Category::kCloakOrRobe},
-    {'j', "boots and gloves", Category::kBootsOrGloves},
-    {'k', "girdles and helms", Category::kGirdleOrHelm},
-    {'l', "bags and bottles", Category::kBagOrBottle},
-    {'m', "dusts and stones", Category::kDustOrStone},
-    {'n', "household items and tools", Category::kHouseholdItem},
-    {'o', "musical instruments", Category::kMusicalInstrument},
-    {'p', "the weird stuff", Category::kWeirdStuff},
-    {'q', "quit", std::nullopt},
-    {'r', "armor", Category::kArmor},
-    {'s', "weapons", Category::kWeapon},
-    {'t', "true random", std::nullopt},  // like any letter that names no category
-};
-
-constexpr auto kTrueRandomCategories = MakeTable<Category>(d100, {
-    {20, Category::kPotion},
-    {35, Category::kScroll},
-    {40, Category::kRing},
-    {41, Category::kRod},
-    {42, Category::kStaff},
-    {45, Category::kWand},
-    {46, Category::kBookOrTome},
-    {48, Category::kJewelOrJewelry},
-    {50, Category::kCloakOrRobe},
-    {52, Category::kBootsOrGloves},
-    {53, Category::kGirdleOrHelm},
-    {55, Category::kBagOrBottle},
-    {56, Category::kDustOrStone},
-    {57, Category::kHouseholdItem},
-    {58, Category::kMusicalInstrument},
-    {60, Category::kWeirdStuff},
-    {75, Category::kArmor},
-    {101, Category::kWeapon},  // the die's extra value too
-});
-
 bool IsQuit(unsigned char choice) { return choice == 'q' || choice == 'Q'; }
-
-// Letters match in either case; only ASCII letters have a case.
-unsigned char ToLower(unsigned char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<unsigned char>(character - 'A' + 'a') : character;
-}
-
-std::optional<Category> CategoryOfLetter(unsigned char choice) {
-  for (const MenuLine& line : kMenu) {
-    if (static_cast<unsigned char>(line.letter) == ToLower(choice)) return line.category;
-  }
-  return std::nullopt;
-}
-
-void WriteMenu(Output& out) {
-  out.Text(kMenuHeading).EndLine();
-  for (const MenuLine& line : kMenu) out.Text("  ").Char(line.letter).Text(" --- ").Text(line.label).EndLine();
-}
 
 void WriteReport(Output& out, const RuntimeStop& stop) {
   std::array<char, 64> report{};
@@ -109,17 +39,15 @@ void ReportStop(Output& out, const RuntimeStop& stop) {
 
 }  // namespace
 
-Category TrueRandomCategory(int category_roll) { return *kTrueRandomCategories.Find(category_roll); }
-
-void PickTrueRandom(Turn& turn) { Generate(TrueRandomCategory(turn.RollDie(d100)), turn); }
+void PickTrueRandom(Turn& turn) { TrueRandomGenerator(turn.RollDie(d100))(turn); }
 
 unsigned char MainMenu(Turn& turn, Input& input) {
-  WriteMenu(turn.out);
+  turn.out.Text(MenuText());
   const unsigned char choice = ReadCharacter(input);
   DiscardLine(input);
   if (IsQuit(choice)) return choice;
-  if (const std::optional<Category> category = CategoryOfLetter(choice)) {
-    Generate(*category, turn);
+  if (const Generator generate = GeneratorOfLetter(choice)) {
+    generate(turn);
   } else {
     PickTrueRandom(turn);
   }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "dialogue/categories.hpp"
 #include "dialogue/input.hpp"
 #include "dice/output.hpp"
 #include "dice/turn.hpp"
 
 namespace magic_item {
-
-// The category of a true-random category roll, 1 to 101.
-Category TrueRandomCategory(int category_roll);
 
 // Draws the category roll and runs the generator of its category.
 void PickTrueRandom(Turn& turn);

@@ -6,6 +6,7 @@
 namespace magic_item {
 
 Output& Output::Text(std::string_view text) {
+  if (text.empty()) return *this;  // an empty view may hold no storage at all
   if (text.size() > buffer_.size() - used_) {
     Flush();
     if (text.size() > buffer_.size()) {

@@ -67,10 +67,4 @@ consteval Table<Entry, N> MakeTable(Die die, const Row<Entry> (&rows)[N]) {
 
 using TextTableView = TableView<std::string_view>;
 
-// The text of the row, or nothing for a roll that matches no row.
-inline std::string_view TextOrNothing(const TextTableView& table, int roll) {
-  const std::string_view* text = table.Find(roll);
-  return text != nullptr ? *text : std::string_view{};
-}
-
 }  // namespace magic_item

@@ -40,20 +40,9 @@ struct Turn {
   const Entry* RollOn(const Table<Entry, N>& table) {
     return RollOn(TableView<Entry>(table));
   }
-
-  // Draws the table's die and returns the text of its row, or nothing.
-  std::string_view RollText(const TextTableView& table) { return TextOrNothing(table, RollDie(table.die)); }
 };
 
-// Writes the text of the roll's row with a line end; a roll that matches no
-// row writes nothing and leaves the line open.
-inline void WriteLineOf(Output& out, const TextTableView& table, int roll) {
-  if (const std::string_view* text = table.Find(roll)) out.Text(*text).EndLine();
-}
-
-// The same for a roll drawn now with the table's die.
-inline void WriteLineFrom(Turn& turn, const TextTableView& table) {
-  WriteLineOf(turn.out, table, turn.RollDie(table.die));
-}
+// A generator of one category: it draws its rolls and prints one item.
+using Generator = void (*)(Turn&);
 
 }  // namespace magic_item

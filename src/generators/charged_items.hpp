@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "dice/turn.hpp"
+#include "dice/item_row.hpp"
 
 namespace magic_item {
 
@@ -10,10 +10,12 @@ namespace magic_item {
 // line end.
 void WriteChargesLeft(Output& out, int charges);
 
-// Writes the prefix and a name rolled on the table (nothing for a roll that
-// matches no row), then draws the charge count, the charge die plus a fixed
-// number, and writes it. Every item gets its count, whatever its name roll.
-void WriteNamedItemWithCharges(Turn& turn, std::string_view prefix, const TextTableView& names, Die charge_die,
-                               int charge_bonus);
+// The line of an item named by a roll on its table, with its charges: the
+// prefix, the name (nothing for a roll that matches no row) and the charge
+// count, which every item gets whatever its name roll.
+template <const auto& kNames>
+constexpr ItemRow ChargedItem(std::string_view prefix, Piece charges) {
+  return {prefix, PieceOf<kNames>, " ", charges, " charges left", kLineEnd};
+}
 
 }  // namespace magic_item

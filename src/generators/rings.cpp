@@ -1,6 +1,6 @@
 #include "generators/rings.hpp"
 
-#include "generators/item_rows.hpp"
+#include "dice/item_row.hpp"
 
 namespace magic_item {
 namespace {
@@ -82,73 +82,66 @@ constexpr auto kThreeWishes = MakeTable<std::string_view>(d4, {
     {5, "Three Wishes"},
 });
 
-void WriteRamCharges(Turn& turn) {
-  const int charges = turn.RollDice(6, d10);
-  turn.out.Number(charges).Text(" charges").EndLine();
-}
-
-void WriteWishesLeft(Turn& turn) {
-  const int wishes = turn.RollDice(2, d4);
-  turn.out.Number(wishes).Text(" wishes left").EndLine();
-}
+constexpr ItemRow kWizardryRow{"Wizardry doubles ", PieceOf<kWizardry>, " level spells", kLineEnd};
 
 constexpr auto kFirstRings = MakeTable<ItemRow>(d20, {
-    {1, {"Animal Friendship"}},
-    {2, {"Blinking"}},
-    {3, {"Chameleon Power"}},
-    {4, {"Clumsiness acts as a ring of ", kClumsiness}},
-    {5, {"Contrariness acts as a ring of ", kContrariness}},
-    {7, {"Delusion"}},
-    {8, {"Djinni Summoning"}},
-    {9, {.further = kElementalCommand}},
-    {10, {"Feather Falling"}},
-    {11, {"Fire Resistance"}},
-    {12, {"Free Action"}},
-    {13, {"Human Influence"}},
-    {14, {.further = kInvisibility}},
-    {16, {"Jumping"}},
-    {17, {"Mammal Control"}},
-    {18, {"Mind Shielding"}},
-    {19, {.text = "Protection ", .write_rest = RingOfProtectionBonus}},
-    {20, {"Dm's Choice - Ring"}},
+    {1, {"Animal Friendship", kLineEnd}},
+    {2, {"Blinking", kLineEnd}},
+    {3, {"Chameleon Power", kLineEnd}},
+    {4, {"Clumsiness acts as a ring of ", LineOf<kClumsiness>}},
+    {5, {"Contrariness acts as a ring of ", LineOf<kContrariness>}},
+    {7, {"Delusion", kLineEnd}},
+    {8, {"Djinni Summoning", kLineEnd}},
+    {9, {LineOf<kElementalCommand>}},
+    {10, {"Feather Falling", kLineEnd}},
+    {11, {"Fire Resistance", kLineEnd}},
+    {12, {"Free Action", kLineEnd}},
+    {13, {"Human Influence", kLineEnd}},
+    {14, {LineOf<kInvisibility>}},
+    {16, {"Jumping", kLineEnd}},
+    {17, {"Mammal Control", kLineEnd}},
+    {18, {"Mind Shielding", kLineEnd}},
+    {19, {"Protection ", RingOfProtectionBonus}},
+    {20, {"Dm's Choice - Ring", kLineEnd}},
 });
 
 constexpr auto kSecondRings = MakeTable<ItemRow>(d20, {
-    {2, {.text = "Protection ", .write_rest = RingOfProtectionBonus}},
-    {3, {.text = "the Ram ", .write_rest = WriteRamCharges}},
-    {4, {.further = kRegeneration}},
-    {5, {"Shocking Grasp"}},
-    {6, {"Shooting Stars"}},
-    {7, {"Spell Storing"}},
-    {8, {"Spell Turning"}},
-    {9, {"Sustenance"}},
-    {10, {"Swimming"}},
-    {11, {.further = kTelekinesis}},
-    {12, {"Truth"}},
-    {13, {"Warmth"}},
-    {14, {"Water Walking"}},
-    {15, {.further = kWeakness}},
-    {16, {.text = "Multiple Wishes ", .write_rest = WriteWishesLeft}},
-    {17, {.further = kThreeWishes}},
-    {18, {.write_rest = RingOfWizardry}},
-    {19, {"X-Ray Vision"}},
-    {20, {"Dm's Choice - Ring"}},
+    {2, {"Protection ", RingOfProtectionBonus}},
+    {3, {"the Ram ", Sum(6, d10), " charges", kLineEnd}},
+    {4, {LineOf<kRegeneration>}},
+    {5, {"Shocking Grasp", kLineEnd}},
+    {6, {"Shooting Stars", kLineEnd}},
+    {7, {"Spell Storing", kLineEnd}},
+    {8, {"Spell Turning", kLineEnd}},
+    {9, {"Sustenance", kLineEnd}},
+    {10, {"Swimming", kLineEnd}},
+    {11, {LineOf<kTelekinesis>}},
+    {12, {"Truth", kLineEnd}},
+    {13, {"Warmth", kLineEnd}},
+    {14, {"Water Walking", kLineEnd}},
+    {15, {LineOf<kWeakness>}},
+    {16, {"Multiple Wishes ", Sum(2, d4), " wishes left", kLineEnd}},
+    {17, {LineOf<kThreeWishes>}},
+    {18, {RingOfWizardry}},
+    {19, {"X-Ray Vision", kLineEnd}},
+    {20, {"Dm's Choice - Ring", kLineEnd}},
 });
 
 }  // namespace
 
-void RingOfProtectionBonus(Turn& turn) { WriteLineFrom(turn, kProtectionBonuses); }
+void RingOfProtectionBonus(Turn& turn) { RollLineOf(turn, kProtectionBonuses); }
 
-void RingOfWizardry(Turn& turn) {
-  turn.out.Text("Wizardry doubles ").Text(turn.RollText(kWizardry)).Text(" level spells").EndLine();
-}
+void RingOfWizardry(Turn& turn) { WriteEntry(turn, &kWizardryRow); }
 
 void GenerateRing(Turn& turn) {
   turn.out.Text("Ring of ");
   const int kind_roll = turn.RollDie(d6);
   const int table_roll = turn.RollDie(d20);
-  const TableView<ItemRow> rings = kind_roll <= 4 ? TableView<ItemRow>(kFirstRings) : kSecondRings;
-  WriteItemRow(turn, rings.Find(table_roll));
+  if (kind_roll <= 4) {
+    WriteRowOf(turn, kFirstRings, table_roll);
+  } else {
+    WriteRowOf(turn, kSecondRings, table_roll);
+  }
 }
 
 }  // namespace magic_item

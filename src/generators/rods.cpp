@@ -22,8 +22,10 @@ constexpr auto kRodNames = MakeTable<std::string_view>(d20, {
     {20, "Dm's Choice - Rod"},
 });
 
+constexpr ItemRow kRod = ChargedItem<kRodNames>("Rod of ", Roll(d10, 40));
+
 }  // namespace
 
-void GenerateRod(Turn& turn) { WriteNamedItemWithCharges(turn, "Rod of ", kRodNames, d10, 40); }
+void GenerateRod(Turn& turn) { WriteEntry(turn, &kRod); }
 
 }  // namespace magic_item

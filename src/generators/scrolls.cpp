@@ -1,6 +1,6 @@
 #include "generators/scrolls.hpp"
 
-#include "generators/item_rows.hpp"
+#include "dice/item_row.hpp"
 
 namespace magic_item {
 namespace {
@@ -49,34 +49,34 @@ constexpr auto kLycanthropes = MakeTable<std::string_view>(d100, {
 });
 
 constexpr auto kProtections = MakeTable<ItemRow>(d20, {
-    {1, {"with a map"}},
-    {2, {"Protection-Acid"}},
-    {3, {"Protection-Cold"}},
-    {4, {"Protection-Dragon Breath"}},
-    {5, {"Protection-Electricity"}},
-    {7, {.further = kElementals}},
-    {8, {"Protection-Fire"}},
-    {9, {"Protection-Gas"}},
-    {11, {.further = kLycanthropes}},
-    {12, {"Protection-Magic"}},
-    {13, {"Protection-Petrification"}},
-    {14, {"Protection-Plants"}},
-    {15, {"Protection-Poison"}},
-    {16, {"Protection-Possesion"}},
-    {17, {"Protection-Undead"}},
-    {18, {"Protection-Water"}},
-    {19, {"Cursed"}},
-    {20, {"Dm's Choice - Protection Scroll"}},
+    {1, {"with a map", kLineEnd}},
+    {2, {"Protection-Acid", kLineEnd}},
+    {3, {"Protection-Cold", kLineEnd}},
+    {4, {"Protection-Dragon Breath", kLineEnd}},
+    {5, {"Protection-Electricity", kLineEnd}},
+    {7, {LineOf<kElementals>}},
+    {8, {"Protection-Fire", kLineEnd}},
+    {9, {"Protection-Gas", kLineEnd}},
+    {11, {LineOf<kLycanthropes>}},
+    {12, {"Protection-Magic", kLineEnd}},
+    {13, {"Protection-Petrification", kLineEnd}},
+    {14, {"Protection-Plants", kLineEnd}},
+    {15, {"Protection-Poison", kLineEnd}},
+    {16, {"Protection-Possesion", kLineEnd}},
+    {17, {"Protection-Undead", kLineEnd}},
+    {18, {"Protection-Water", kLineEnd}},
+    {19, {"Cursed", kLineEnd}},
+    {20, {"Dm's Choice - Protection Scroll", kLineEnd}},
 });
 
 void WriteSpellScroll(Turn& turn, int table_roll) {
-  turn.out.Text(turn.RollText(kCasterClass));
-  WriteLineOf(turn.out, kSpells, table_roll);
+  RollRowOf(turn, kCasterClass);
+  WriteLineOf(turn, kSpells, table_roll);
 }
 
 void WriteProtectionScroll(Turn& turn, int table_roll) {
   turn.out.Text("Scroll of ");
-  WriteItemRow(turn, kProtections.Find(table_roll));
+  WriteRowOf(turn, kProtections, table_roll);
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ constexpr auto kWandNames = MakeTable<std::string_view>(d20, {
     {20, "Dm's Choice - Wand"},
 });
 
+constexpr ItemRow kWand = ChargedItem<kWandNames>("Wand of ", Roll(d20, 80));
+
 }  // namespace
 
-void GenerateWand(Turn& turn) { WriteNamedItemWithCharges(turn, "Wand of ", kWandNames, d20, 80); }
+void GenerateWand(Turn& turn) { WriteEntry(turn, &kWand); }
 
 }  // namespace magic_item

@@ -6,7 +6,26 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/menu.hpp"
 #include "dice/runtime_stop.hpp"
+#include "generators/armor.hpp"
+#include "generators/bags_and_bottles.hpp"
+#include "generators/books_and_tomes.hpp"
+#include "generators/boots_and_gloves.hpp"
+#include "generators/cloaks_and_robes.hpp"
+#include "generators/dusts_and_stones.hpp"
+#include "generators/girdles_and_helms.hpp"
+#include "generators/household_items.hpp"
+#include "generators/jewels_and_jewelry.hpp"
+#include "generators/musical_instruments.hpp"
+#include "generators/potions.hpp"
+#include "generators/rings.hpp"
+#include "generators/rods.hpp"
+#include "generators/scrolls.hpp"
+#include "generators/staves.hpp"
+#include "generators/wands.hpp"
+#include "generators/weird_stuff.hpp"
+#include "weapons/weapons.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -37,7 +56,7 @@ TEST(MainMenu, LettersInEitherCaseAndOnlyTheFirstCharacterCount) {
   EXPECT_EQ(ItemFor("0", "Apple"), "Potion of Heroism\n");
 }
 
-TEST(MainMenu, AnyOtherCharacterPicksATrueRandomCategory) {
+TEST(MainMenu, AnyOtherCharacterPicksATrueRandomGenerator) {
   // Seed 13's category roll is 41, a rod.
   for (const char* menu_line : {"t", "T", "x", "7", " d", "\t", "\xe4"}) {
     EXPECT_EQ(ItemFor("13", menu_line), kRodOfSeed13) << menu_line;
@@ -62,32 +81,32 @@ TEST(PickTrueRandom, CategoryRollsOfKnownSeeds) {
   struct Case {
     std::int16_t seed;
     int roll;
-    Category category;
+    Generator generator;
   };
   const std::vector<Case> cases = {
-      {12345, 9, Category::kPotion}, {7, 20, Category::kPotion},  {372, 21, Category::kScroll},
-      {12, 36, Category::kRing},     {13, 41, Category::kRod},    {64, 42, Category::kStaff},
-      {0, 43, Category::kWand},      {108, 61, Category::kArmor}, {87, 75, Category::kArmor},
-      {100, 76, Category::kWeapon},  {1, 81, Category::kWeapon},  {-28853, 101, Category::kWeapon},
+      {12345, 9, GeneratePotion}, {7, 20, GeneratePotion},  {372, 21, GenerateScroll},
+      {12, 36, GenerateRing},     {13, 41, GenerateRod},    {64, 42, GenerateStaff},
+      {0, 43, GenerateWand},      {108, 61, GenerateArmor}, {87, 75, GenerateArmor},
+      {100, 76, GenerateWeapon},  {1, 81, GenerateWeapon},  {-28853, 101, GenerateWeapon},
   };
   for (const Case& c : cases) {
     Dice dice(c.seed);
     const int roll = dice.RollDie(d100);
     EXPECT_EQ(roll, c.roll) << "seed " << c.seed;
-    EXPECT_EQ(TrueRandomCategory(roll), c.category) << "roll " << roll;
+    EXPECT_EQ(TrueRandomGenerator(roll), c.generator) << "roll " << roll;
   }
 }
 
 TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
-  const std::vector<std::pair<int, Category>> cases = {
-      {45, Category::kWand},           {46, Category::kBookOrTome},        {47, Category::kJewelOrJewelry},
-      {48, Category::kJewelOrJewelry}, {49, Category::kCloakOrRobe},       {50, Category::kCloakOrRobe},
-      {51, Category::kBootsOrGloves},  {52, Category::kBootsOrGloves},     {53, Category::kGirdleOrHelm},
-      {54, Category::kBagOrBottle},    {55, Category::kBagOrBottle},       {56, Category::kDustOrStone},
-      {57, Category::kHouseholdItem},  {58, Category::kMusicalInstrument}, {59, Category::kWeirdStuff},
-      {60, Category::kWeirdStuff},     {100, Category::kWeapon},
+  const std::vector<std::pair<int, Generator>> cases = {
+      {45, GenerateWand},           {46, GenerateBookOrTome},        {47, GenerateJewelOrJewelry},
+      {48, GenerateJewelOrJewelry}, {49, GenerateCloakOrRobe},       {50, GenerateCloakOrRobe},
+      {51, GenerateBootsOrGloves},  {52, GenerateBootsOrGloves},     {53, GenerateGirdleOrHelm},
+      {54, GenerateBagOrBottle},    {55, GenerateBagOrBottle},       {56, GenerateDustOrStone},
+      {57, GenerateHouseholdItem},  {58, GenerateMusicalInstrument}, {59, GenerateWeirdStuff},
+      {60, GenerateWeirdStuff},     {100, GenerateWeapon},
   };
-  for (const auto& [roll, category] : cases) EXPECT_EQ(TrueRandomCategory(roll), category) << "roll " << roll;
+  for (const auto& [roll, generator] : cases) EXPECT_EQ(TrueRandomGenerator(roll), generator) << "roll " << roll;
 }
 
 TEST(MainLoop, TurnsFollowOneAnother) {

@@ -28,5 +28,15 @@ TEST(Output, HoldsEverythingUntilFlushedOrFull) {
   EXPECT_EQ(sink.written, "held" + long_text);
 }
 
+// A view with no storage behind it, as an empty lookup once gave, writes
+// nothing (and touches no memory: the sanitizer build checks that).
+TEST(Output, EmptyTextWritesNothing) {
+  testing::StringSink sink;
+  Output out(sink);
+  out.Text("a").Text(std::string_view{}).Text("b");
+  out.Flush();
+  EXPECT_EQ(sink.written, "ab");
+}
+
 }  // namespace
 }  // namespace magic_item

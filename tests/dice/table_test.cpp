@@ -19,12 +19,14 @@ constexpr auto kWithExtraValue = MakeTable<std::string_view>(d4, {
 TEST(Table, EachRollFindsTheRowItFallsIn) {
   const std::vector<std::pair<int, std::string_view>> cases = {
       {1, "one"}, {2, "two to four"}, {4, "two to four"}, {5, "five or six"}, {6, "five or six"}};
-  for (const auto& [roll, text] : cases) EXPECT_EQ(TextOrNothing(kSample, roll), text) << "roll " << roll;
+  for (const auto& [roll, text] : cases) {
+    ASSERT_NE(kSample.Find(roll), nullptr) << "roll " << roll;
+    EXPECT_EQ(*kSample.Find(roll), text) << "roll " << roll;
+  }
 }
 
 TEST(Table, RollBeyondTheLastRowFindsNothing) {
   EXPECT_EQ(kSample.Find(7), nullptr);
-  EXPECT_EQ(TextOrNothing(kSample, 7), "");
 }
 
 TEST(Table, ARowMayTakeTheDiesExtraValue) {

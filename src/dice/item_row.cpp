@@ -1,0 +1,36 @@
+#include "dice/item_row.hpp"
+
+namespace magic_item {
+
+void Piece::Write(Turn& turn) const {
+  switch (kind) {
+    case Kind::kNothing:
+      return;
+    case Kind::kText:
+      turn.out.Text(text);
+      return;
+    case Kind::kNumber:
+      turn.out.Number(number.Roll(turn));
+      return;
+    case Kind::kDiscard:
+      number.Roll(turn);
+      return;
+    case Kind::kLineEnd:
+      turn.out.EndLine();
+      return;
+    case Kind::kWriter:
+      writer(turn);
+      return;
+  }
+}
+
+void WriteEntry(Turn& turn, const std::string_view* text) {
+  if (text != nullptr) turn.out.Text(*text);
+}
+
+void WriteEntry(Turn& turn, const ItemRow* row) {
+  if (row == nullptr) return;
+  for (std::size_t i = 0; i < row->size; ++i) row->pieces[i].Write(turn);
+}
+
+}  // namespace magic_item

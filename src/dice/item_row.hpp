@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "dice/table.hpp"
+#include "dice/turn.hpp"
+
+namespace magic_item {
+
+// A number drawn for a row: the sum of `count` rolls of the die, one draw per
+// die, times `multiplier`, plus `addend`.
+struct RolledNumber {
+  int count = 1;
+  Die die{0};
+  int multiplier = 1;
+  int addend = 0;
+
+  int Roll(Turn& turn) const { return turn.RollDice(count, die) * multiplier + addend; }
+};
+
+// One piece of what a row writes, in order:
+//  - a fixed text,
+//  - a rolled number, written in decimal,
+//  - a roll drawn and not written,
+//  - a line end,
+//  - a writer of its own: a sub-table's piece (see PieceOf and LineOf) or
+//    anything else that draws and writes.
+struct Piece {
+  enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kLineEnd, kWriter };
+
+  Kind kind = Kind::kNothing;
+  std::string_view text{};
+  RolledNumber number{};
+  void (*writer)(Turn&) = nullptr;
+
+  constexpr Piece() = default;
+  constexpr Piece(std::string_view fixed_text) : kind(Kind::kText), text(fixed_text) {}
+  constexpr Piece(void (*write)(Turn&)) : kind(Kind::kWriter), writer(write) {}
+  constexpr Piece(Kind piece_kind, RolledNumber rolled) : kind(piece_kind), number(rolled) {}
+  constexpr explicit Piece(Kind piece_kind) : kind(piece_kind) {}
+
+  void Write(Turn& turn) const;
+};
+
+inline constexpr Piece kLineEnd{Piece::Kind::kLineEnd};
+
+// The sum of `count` rolls of the die: Sum(3, d4) is 3 to 12.
+constexpr Piece Sum(int count, Die die, int addend = 0) {
+  return {Piece::Kind::kNumber, {.count = count, .die = die, .addend = addend}};
+}
+// One roll plus a fixed number: Roll(d8, 22) is 23 to 30.
+constexpr Piece Roll(Die die, int addend = 0) { return Sum(1, die, addend); }
+// A fixed number times one roll, plus a fixed number: Times(10, d6, 20) is 30 to 80.
+constexpr Piece Times(int multiplier, Die die, int addend = 0) {
+  return {Piece::Kind::kNumber, {.die = die, .multiplier = multiplier, .addend = addend}};
+}
+// A roll whose value nothing uses; it still moves the dice on.
+constexpr Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.die = die}}; }
+
+// What a table row writes once its roll has picked it: its pieces, in order.
+// A row writes a line end only where it lists one.
+struct ItemRow {
+  static constexpr std::size_t kMaxPieces = 8;
+
+  std::array<Piece, kMaxPieces> pieces{};
+  std::size_t size = 0;
+
+  constexpr ItemRow() = default;
+  template <typename... Pieces>
+    requires(sizeof...(Pieces) <= kMaxPieces)
+  constexpr ItemRow(Pieces... row_pieces) : pieces{Piece(row_pieces)...}, size(sizeof...(Pieces)) {}
+};
+
+// Writes an entry that a roll picked. A null entry, for a roll that matches no
+// row, writes nothing and leaves the line open: that is the rule for every
+// table.
+void WriteEntry(Turn& turn, const std::string_view* text);
+void WriteEntry(Turn& turn, const ItemRow* row);
+
+// The row of a roll drawn earlier.
+template <typename AnyTable>
+void WriteRowOf(Turn& turn, const AnyTable& table, int roll) {
+  WriteEntry(turn, table.Find(roll));
+}
+
+// The row of a roll drawn now with the table's die.
+template <typename AnyTable>
+void RollRowOf(Turn& turn, const AnyTable& table) {
+  WriteRowOf(turn, table, turn.RollDie(table.die));
+}
+
+// The row of a roll drawn earlier, then a line end; neither for a roll that
+// matches no row, so that the line stays open.
+template <typename AnyTable>
+void WriteLineOf(Turn& turn, const AnyTable& table, int roll) {
+  if (const auto* entry = table.Find(roll)) {
+    WriteEntry(turn, entry);
+    turn.out.EndLine();
+  }
+}
+
+template <typename AnyTable>
+void RollLineOf(Turn& turn, const AnyTable& table) {
+  WriteLineOf(turn, table, turn.RollDie(table.die));
+}
+
+// Row pieces that roll on a sub-table: PieceOf<kTable> writes the piece of its
+// row; LineOf<kTable> writes the piece and a line end, or neither when the
+// roll matches no row.
+template <const auto& kTable>
+inline constexpr Piece PieceOf{+[](Turn& turn) { RollRowOf(turn, kTable); }};
+
+template <const auto& kTable>
+inline constexpr Piece LineOf{+[](Turn& turn) { RollLineOf(turn, kTable); }};
+
+}  // namespace magic_item

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "dice/turn.hpp"
+
+namespace magic_item {
+
+// One bag, bottle, flask, jug, pouch, purse or beaker, with its contents.
+void GenerateBagOrBottle(Turn& turn);
+
+}  // namespace magic_item

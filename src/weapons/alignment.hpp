@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "dice/turn.hpp"
+
+namespace magic_item {
+
+// How an alignment is drawn: from the full table, from the good alignments
+// only (the Sun Blade), or not at all, always Lawful Good (the +5 Holy
+// Avenger). Any other value draws as the full table does.
+enum class AlignmentMode : std::int16_t { kOrdinary = 0, kGoodOnly = 2, kLawfulGood = 3 };
+
+// Writes an alignment onto the line its caller left open and ends the line;
+// a roll of the die's extra value writes nothing and leaves the line open.
+void RollAlignment(Turn& turn, AlignmentMode mode);
+
+}  // namespace magic_item
