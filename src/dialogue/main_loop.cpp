@@ -12,8 +12,6 @@
 namespace magic_item {
 namespace {
 
-bool IsQuit(unsigned char choice) { return choice == 'q' || choice == 'Q'; }
-
 void WriteReport(Output& out, const RuntimeStop& stop) {
   std::array<char, 64> report{};
   const auto segment = static_cast<unsigned>(stop.location >> 16);
@@ -41,16 +39,22 @@ void ReportStop(Output& out, const RuntimeStop& stop) {
 
 void PickTrueRandom(Turn& turn) { TrueRandomGenerator(turn.RollDie(d100))(turn); }
 
-unsigned char MainMenu(Turn& turn, Input& input) {
-  turn.out.Text(MenuText());
-  const unsigned char choice = ReadCharacter(input);
-  DiscardLine(input);
-  if (IsQuit(choice)) return choice;
+bool IsQuit(unsigned char choice) { return choice == 'q' || choice == 'Q'; }
+
+void RunMenuChoice(Turn& turn, unsigned char choice) {
+  if (IsQuit(choice)) return;
   if (const Generator generate = GeneratorOfLetter(choice)) {
     generate(turn);
   } else {
     PickTrueRandom(turn);
   }
+}
+
+unsigned char MainMenu(Turn& turn, Input& input) {
+  turn.out.Text(MenuText());
+  const unsigned char choice = ReadCharacter(input);
+  DiscardLine(input);
+  RunMenuChoice(turn, choice);
   return choice;
 }
 

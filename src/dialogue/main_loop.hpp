@@ -9,6 +9,14 @@ namespace magic_item {
 // Draws the category roll and runs the generator of its category.
 void PickTrueRandom(Turn& turn);
 
+// Whether the menu character ends the program: "q" or "Q".
+bool IsQuit(unsigned char choice);
+
+// Runs what the menu character asks for: the generator of its letter, in
+// either case, true random for any character that names no category, and
+// nothing for quitting.
+void RunMenuChoice(Turn& turn, unsigned char choice);
+
 // Prints the menu, reads the menu character and runs at most one generator.
 // Returns the character, the turn's MenuChoice.
 unsigned char MainMenu(Turn& turn, Input& input);

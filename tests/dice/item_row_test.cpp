@@ -36,7 +36,7 @@ Written RollItem(std::int16_t seed) {
 
 // The dice of the same seed, rolled by hand in the order the row lists them.
 TEST(ItemRow, PiecesDrawAndWriteInOrder) {
-  Dice dice(5);
+  Dice dice(1);
   std::string expected;
   const int row = dice.RollDie(d2);
   ASSERT_EQ(row, 2) << "choose a seed whose first d2 picks the second row";
@@ -46,7 +46,7 @@ TEST(ItemRow, PiecesDrawAndWriteInOrder) {
   dice.RollDie(d6);
   expected = std::to_string(beads) + " Beads, " + (colour == 1 ? "Red" : "Blue") + " and " + std::to_string(number) + "\n";
 
-  const Written written = RollItem(5);
+  const Written written = RollItem(1);
   EXPECT_EQ(written.text, expected);
   EXPECT_EQ(written.state, dice.RandomState());
 }
