@@ -135,15 +135,25 @@ unsigned char ToLower(unsigned char character) {
   return character >= 'A' && character <= 'Z' ? static_cast<unsigned char>(character - 'A' + 'a') : character;
 }
 
+const MenuLine* LineOfLetter(unsigned char choice) {
+  for (const MenuLine& line : kMenu) {
+    if (static_cast<unsigned char>(line.letter) == ToLower(choice)) return &line;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string_view MenuText() { return {kMenuText.data(), kMenuText.size()}; }
 
 Generator GeneratorOfLetter(unsigned char choice) {
-  for (const MenuLine& line : kMenu) {
-    if (static_cast<unsigned char>(line.letter) == ToLower(choice)) return line.generate;
-  }
-  return nullptr;
+  const MenuLine* line = LineOfLetter(choice);
+  return line != nullptr ? line->generate : nullptr;
+}
+
+std::string_view MenuLabel(unsigned char letter) {
+  const MenuLine* line = LineOfLetter(letter);
+  return line != nullptr ? line->label : std::string_view{};
 }
 
 Generator TrueRandomGenerator(int category_roll) {

@@ -1,0 +1,223 @@
+#include "catalog/catalog.hpp"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/session.hpp"
+
+namespace magic_item::catalog {
+namespace {
+
+std::string Listed(unsigned char letter, int first, int last) {
+  testing::StringSink sink;
+  Output out(sink);
+  WriteList(out, letter, first, last);
+  out.Flush();
+  return sink.written;
+}
+
+std::string JsonText(const std::string& text) {
+  std::string json;
+  for (const char c : text) {
+    if (c == '\n') {
+      json += "\\n";
+    } else {
+      if (c == '"' || c == '\\') json += '\\';
+      json += c;
+    }
+  }
+  return json;
+}
+
+// Each line carries exactly the item that the dialogue prints for the seed:
+// an open line (a rod without its name leaves none open, so the staff of the
+// same seed), a multi-line item and an ordinary one.
+TEST(CatalogList, LinesCarryTheDialoguesItems) {
+  for (const auto& [letter, seed] : std::vector<std::pair<char, int>>{
+           {'d', -28853}, {'c', 6762}, {'s', 1}, {'s', 11}, {'h', 90}, {'t', 13}, {'x', 13}}) {
+    const std::string item = testing::ItemFor(std::to_string(seed), std::string(1, letter));
+    EXPECT_EQ(Listed(static_cast<unsigned char>(letter), seed, seed),
+              "{\"seed\": " + std::to_string(seed) + ", \"letter\": \"" + letter + "\", \"text\": \"" + JsonText(item) +
+                  "\"}\n")
+        << letter << " " << seed;
+  }
+}
+
+TEST(CatalogList, GoesFromTheFirstSeedToTheLastInOrder) {
+  const std::string listed = Listed('d', 32766, 32767);
+  EXPECT_EQ(listed.substr(0, listed.find('\n')).substr(0, 16), "{\"seed\": 32766, ");
+  EXPECT_NE(listed.find("\n{\"seed\": 32767, "), std::string::npos);
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 2);
+}
+
+TEST(CatalogFold, DigitsFoldUnlessTheyFollowASign) {
+  struct Case {
+    const char* line;
+    const char* item;
+    std::vector<std::int64_t> numbers;
+  };
+  const std::vector<Case> cases = {
+      {"Rod of Resurrection 42 charges left", "Rod of Resurrection # charges left", {42}},
+      {"Pole Arm +1", "Pole Arm +1", {}},
+      {"Pole Arm -1", "Pole Arm -1", {}},
+      {"15 Arrows +1", "# Arrows +1", {15}},
+      {"Wizard Scroll of 2 spells (2-9,2-7)", "Wizard Scroll of # spells (#-9,#-7)", {2, 2, 2}},
+      {"Ring of Protection +3, 5' radius", "Ring of Protection +3, #' radius", {5}},
+      {"Beaker of Plentiful Potions with5 doses", "Beaker of Plentiful Potions with# doses", {5}},
+      {"", "", {}},
+  };
+  for (const Case& c : cases) {
+    const FoldedLine folded = FoldNumbers(c.line);
+    EXPECT_EQ(folded.item, c.item) << c.line;
+    EXPECT_EQ(folded.numbers, c.numbers) << c.line;
+  }
+}
+
+std::string OddsText(unsigned char letter) {
+  testing::StringSink sink;
+  Output out(sink);
+  WriteOdds(out, Odds(letter));
+  out.Flush();
+  return sink.written;
+}
+
+// The rods, whole: the counts add up to 65,536 and the die's extra value gives
+// the one rod with no name.
+TEST(CatalogOdds, RodsWhole) {
+  EXPECT_EQ(OddsText('d'),
+            "6554\t10.0006\tRod of Alertness # charges left\t41-50\t-32767\n"
+            "6554\t10.0006\tRod of Cancellation # charges left\t41-50\t-32765\n"
+            "6554\t10.0006\tRod of Security # charges left\t41-50\t-32756\n"
+            "6554\t10.0006\tRod of Smiting # charges left\t41-50\t-32763\n"
+            "6554\t10.0006\tRod of Terror # charges left\t41-51\t-32758\n"
+            "6553\t9.9991\tRod of Absorbtion # charges left\t41-50\t-32762\n"
+            "3278\t5.0018\tRod of Flailing # charges left\t41-50\t-32687\n"
+            "3278\t5.0018\tRod of Resurrection # charges left\t41-50\t-32682\n"
+            "3276\t4.9988\tRod of Beguiling # charges left\t41-50\t-32679\n"
+            "3276\t4.9988\tRod of Dm's Choice - Rod # charges left\t41-50\t-32766\n"
+            "3276\t4.9988\tRod of Lordly Might # charges left\t41-50\t-32760\n"
+            "3276\t4.9988\tRod of Passage # charges left\t41-50\t-32764\n"
+            "3276\t4.9988\tRod of Rulership # charges left\t41-50\t-32768\n"
+            "3276\t4.9988\tRod of Splendor # charges left\t41-50\t-32761\n"
+            "1\t0.0015\tRod of  # charges left\t46\t-28853\n");
+}
+
+TEST(CatalogOdds, CountsAddUpForEveryLetter) {
+  for (const char letter : std::string("abcdefghijklmnoprst")) {
+    int total = 0;
+    for (const ItemOdds& item : Odds(static_cast<unsigned char>(letter))) total += item.count;
+    EXPECT_EQ(total, 65536) << letter;
+  }
+}
+
+TEST(CatalogOdds, EmptyFirstLineShowsAsNothing) {
+  const std::vector<ItemOdds> weapons = Odds('s');
+  const auto nothing =
+      std::find_if(weapons.begin(), weapons.end(), [](const ItemOdds& item) { return item.item == "(nothing)"; });
+  ASSERT_NE(nothing, weapons.end());
+  EXPECT_EQ(testing::ItemFor(std::to_string(nothing->first_seed), "s").substr(0, 1), "");
+}
+
+TEST(CatalogDocument, TheCommittedDocumentIsCurrent) {
+  std::ifstream committed(MAGIC_ITEM_ODDS_DOCUMENT);
+  std::stringstream text;
+  text << committed.rdbuf();
+  testing::StringSink sink;
+  Output out(sink);
+  WriteOddsDocument(out);
+  out.Flush();
+  EXPECT_TRUE(text.str() == sink.written)
+      << "docs/odds.md is not what the catalog prints now; rewrite it with: cmake --build build --target odds_document";
+}
+
+struct CatalogRun {
+  std::string output;  // standard output, unless it went elsewhere
+  std::string errors;  // standard error
+  int status;
+};
+
+// Runs the built catalog with these arguments; its standard output goes to
+// `output_descriptor` when one is given.
+CatalogRun RunCatalog(const std::vector<std::string>& arguments, int output_descriptor = -1) {
+  int out_pipe[2];
+  int error_pipe[2];
+  if (pipe(out_pipe) != 0 || pipe(error_pipe) != 0) return {"", "cannot make a pipe", -1};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(output_descriptor >= 0 ? output_descriptor : out_pipe[1], STDOUT_FILENO);
+    dup2(error_pipe[1], STDERR_FILENO);
+    close(out_pipe[0]);
+    close(error_pipe[0]);
+    std::vector<char*> argv{const_cast<char*>("magic-item-catalog")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(MAGIC_ITEM_CATALOG_BINARY, argv.data());
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  close(error_pipe[1]);
+  CatalogRun run{testing::ReadToEnd(out_pipe[0], std::chrono::steady_clock::now() + std::chrono::seconds(60)),
+          testing::ReadToEnd(error_pipe[0], std::chrono::steady_clock::now() + std::chrono::seconds(60)), -1};
+  close(out_pipe[0]);
+  close(error_pipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},          {"lists", "d"}, {"list"},           {"list", "q"},           {"list", "Q"},
+      {"list", "dd"}, {"list", "d", "5", "4"}, {"list", "d", "x"}, {"list", "d", "-32769"}, {"list", "d", "0", "32768"},
+      {"list", "d", "1", "2", "3"}, {"odds"}, {"odds", "q"}, {"document", "x"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    const CatalogRun run = RunCatalog(arguments);
+    const std::string shown = ::testing::PrintToString(arguments);
+    EXPECT_EQ(run.status, 2) << shown;
+    EXPECT_EQ(run.output, "") << shown;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << shown << ": " << run.errors;
+    EXPECT_TRUE(run.errors.starts_with("magic-item-catalog: ")) << shown << ": " << run.errors;
+  }
+}
+
+TEST(CatalogProgram, HelpAndListThroughTheBuiltProgram) {
+  const CatalogRun help = RunCatalog({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.output.starts_with("usage: magic-item-catalog list LETTER [FROM [TO]]\n")) << help.output;
+  const CatalogRun list = RunCatalog({"list", "D", "17", "17"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.output, "{\"seed\": 17, \"letter\": \"D\", \"text\": \"Rod of Resurrection 42 charges left\\n\"}\n");
+}
+
+TEST(CatalogProgram, AFullOrClosedOutputEndsWithAMessageAndItsCode) {
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  const CatalogRun on_full = RunCatalog({"odds", "a"}, full);
+  close(full);
+  EXPECT_EQ(on_full.status, 101);
+  EXPECT_EQ(on_full.errors, "magic-item-catalog: cannot write the output: the device is full\n");
+
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  const CatalogRun on_closed = RunCatalog({"list", "s"}, ends[1]);
+  close(ends[1]);
+  EXPECT_EQ(on_closed.status, EPIPE);
+  EXPECT_TRUE(on_closed.errors.starts_with("magic-item-catalog: cannot write the output: ")) << on_closed.errors;
+}
+
+}  // namespace
+}  // namespace magic_item::catalog
