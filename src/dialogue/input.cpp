@@ -1,6 +1,14 @@
 #include "dialogue/input.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace magic_item {
+
+void Input::FailSkipPastTheBuffer() {
+  std::fputs("Input::Skip with no character in the buffer: Peek first, and not at the end\n", stderr);
+  std::abort();
+}
 
 int Input::Peek() {
   if (position_ == filled_ && !ended_) {

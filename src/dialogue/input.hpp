@@ -30,8 +30,15 @@ class Input {
 
   // The next character as 0..255 without consuming it, or kEnd.
   int Peek();
-  // Consumes the character that Peek returned.
-  void Skip() { ++position_; }
+  // Consumes the character that Peek returned. Skipping where Peek saw the
+  // end, or where it has not yet looked, is a fault of the caller and stops
+  // the program at once, in every build.
+  void Skip() {
+    if (position_ == filled_) [[unlikely]] {
+      FailSkipPastTheBuffer();
+    }
+    ++position_;
+  }
 
   // Consumes characters while `consume` holds for them, a buffer at a time;
   // returns the first character it left (as Peek would), or kEnd.
@@ -49,6 +56,8 @@ class Input {
   }
 
  private:
+  [[noreturn]] static void FailSkipPastTheBuffer();
+
   ByteSource& source_;
   Output& output_;
   std::array<char, 65536> buffer_{};

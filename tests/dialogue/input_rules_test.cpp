@@ -171,5 +171,17 @@ TEST(Input, FlushesTheOutputBeforeItReads) {
   EXPECT_EQ(sink.written, "prompt: ");
 }
 
+TEST(InputDeathTest, SkipWithNoCharacterSeenStopsTheProgram) {
+  StringSource source("a");
+  StringSink sink;
+  Output output(sink);
+  Input input(source, output);
+  EXPECT_DEATH(input.Skip(), "Input::Skip") << "before the first Peek";
+  ASSERT_EQ(input.Peek(), 'a');
+  input.Skip();
+  ASSERT_EQ(input.Peek(), Input::kEnd);
+  EXPECT_DEATH(input.Skip(), "Input::Skip") << "at the end";
+}
+
 }  // namespace
 }  // namespace magic_item
