@@ -1,8 +1,6 @@
 // The built program, run as a user runs it: piped input, exact bytes out,
 // exit status.
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -69,18 +67,22 @@ constexpr bool kAddressSanitizer = false;
 #endif
 
 // The program may hold no more than a small, fixed amount of memory, however
-// long the lines it reads.
+// long the lines it reads. The filler goes through the pipe a chunk at a time,
+// so that the test holds only the one chunk.
 TEST(Program, LongLinesFitInFixedMemory) {
   if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's own reservations exceed any small limit";
   constexpr std::size_t kLimit = std::size_t{64} << 20;
-  const std::string filler(std::size_t{256} << 20, 'x');
+  constexpr std::size_t kChunk = std::size_t{64} << 10;
+  constexpr std::size_t kChunks = (std::size_t{256} << 20) / kChunk;  // four times the limit
+  const std::string letters(kChunk, 'x');
+  const std::string digits(kChunk, '7');
 
-  const ProgramResult menu_line = RunProgram("17\nd" + filler + "\n5\nq\n", {.memory_limit = kLimit});
+  const ProgramResult menu_line = RunProgram({{"17\nd"}, {letters, kChunks}, {"\n5\nq\n"}}, {.memory_limit = kLimit});
   EXPECT_EQ(menu_line.output, std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\n" +
                                   std::string(PromptAndMenu()));
   EXPECT_EQ(menu_line.status, 0);
 
-  const ProgramResult token = RunProgram(std::string(filler.size(), '7') + "\n17\nd\n", {.memory_limit = kLimit});
+  const ProgramResult token = RunProgram({{digits, kChunks}, {"\n17\nd\n"}}, {.memory_limit = kLimit});
   EXPECT_TRUE(testing::IsStopReport(token.output, "106", kPrompt)) << token.output.substr(0, 200);
   EXPECT_EQ(token.status, 106);
 }
@@ -113,24 +115,29 @@ TEST(Program, RefusedReadStopsWithItsErrno) {
 TEST(Program, CtrlCWhileWaitingEndsWith255AndNoReport) {
   const testing::StartedProgram program = testing::StartProgram();
   // The prompt is flushed before the program waits for the seed.
-  std::string seen;
-  char buffer[256];
-  while (seen.find("Please enter a seed: ") == std::string::npos) {
-    pollfd ready{program.output, POLLIN, 0};
-    if (poll(&ready, 1, 10'000) != 1) break;
-    const ssize_t count = read(program.output, buffer, sizeof buffer);
-    if (count <= 0) break;
-    seen.append(buffer, static_cast<std::size_t>(count));
-  }
+  std::string seen = testing::ReadUntil(program.output, kPrompt, program.deadline);
   kill(program.pid, SIGINT);
-  int status = 0;
-  waitpid(program.pid, &status, 0);
-  seen += testing::ReadToEnd(program.output);
+  const int status = testing::WaitForExit(program);
+  seen += testing::ReadToEnd(program.output, program.deadline);
   close(program.input);
   close(program.output);
-  ASSERT_TRUE(WIFEXITED(status)) << "the program did not exit; it showed: " << seen;
-  EXPECT_EQ(WEXITSTATUS(status), 255);
-  EXPECT_EQ(seen, "Please enter a seed: ");
+  EXPECT_EQ(status, 255);
+  EXPECT_EQ(seen, kPrompt);
+}
+
+// Once kill returns, Ctrl-C is either dropped or pending, and a pending one
+// would end the program before it read any of the input that follows.
+TEST(Program, StartedWithCtrlCIgnoredKeepsIgnoringIt) {
+  const testing::StartedProgram program = testing::StartProgram({.interrupt_ignored = true});
+  std::string seen = testing::ReadUntil(program.output, kPrompt, program.deadline);
+  kill(program.pid, SIGINT);
+  const std::string_view input = "17\nd\n";
+  EXPECT_EQ(write(program.input, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(program.input);
+  seen += testing::ReadToEnd(program.output, program.deadline);
+  close(program.output);
+  EXPECT_EQ(testing::WaitForExit(program), 0);
+  EXPECT_EQ(seen, std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\nPlease enter a seed: \n");
 }
 
 }  // namespace

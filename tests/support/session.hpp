@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -68,26 +69,51 @@ struct ProgramResult {
   int status;  // exit status, or -1 when the program did not exit normally
 };
 
+// Every wait of a test on the built program ends by this time point.
+using Deadline = std::chrono::steady_clock::time_point;
+
 struct ProgramOptions {
-  const char* input_path = nullptr;  // read this file instead of the input text
-  int output_descriptor = -1;        // write here instead of capturing the output
-  std::size_t memory_limit = 0;      // bytes of address space the program may have; 0 for no limit
+  const char* input_path = nullptr;     // read this file instead of the input text
+  int output_descriptor = -1;           // write here instead of capturing the output
+  std::size_t memory_limit = 0;         // bytes of address space the program may have; 0 for no limit
+  bool interrupt_ignored = false;       // start it with Ctrl-C ignored, as a shell starts a background job
+  std::chrono::seconds time_limit{60};  // past this the test kills the program and fails
 };
 
 // The built program, started with pipes to its standard input (unless it reads
-// a file) and from its standard output (unless it writes elsewhere).
+// a file) and from its standard output (unless it writes elsewhere). It starts
+// with Ctrl-C and a closed pipe at their default actions, whatever the test
+// process has, unless Ctrl-C is asked to be ignored.
 struct StartedProgram {
   pid_t pid;
   int input;   // write end, for the caller to close
   int output;  // read end, for the caller to close
+  Deadline deadline;
 };
 StartedProgram StartProgram(const ProgramOptions& options = {});
 
-// Everything the descriptor gives until its end.
-std::string ReadToEnd(int descriptor);
+// Waits for the started program to end and gives its exit status, or -1 when
+// it did not exit normally. At the deadline it kills the program and fails
+// the test.
+int WaitForExit(const StartedProgram& program);
 
-// Runs the built program with the input text piped to its standard input and
-// captures its standard output.
+// Everything the descriptor gives until its end, or what it gave by the
+// deadline.
+std::string ReadToEnd(int descriptor, Deadline deadline);
+
+// What the descriptor gives until `text` has come, its end, or the deadline.
+std::string ReadUntil(int descriptor, std::string_view text, Deadline deadline);
+
+// A piece of a program's input: the text, written `repeat` times over, so
+// that long input needs no memory of its own.
+struct InputPiece {
+  std::string_view text;
+  std::size_t repeat = 1;
+};
+
+// Runs the built program with the input pieces piped to its standard input,
+// one after the other, and captures its standard output.
+ProgramResult RunProgram(const std::vector<InputPiece>& input, const ProgramOptions& options = {});
 ProgramResult RunProgram(std::string_view input, const ProgramOptions& options = {});
 
 }  // namespace magic_item::testing
