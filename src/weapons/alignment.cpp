@@ -1,8 +1,42 @@
 #include "weapons/alignment.hpp"
 
-namespace magic_item {
+#include "dice/item_row.hpp"
 
-// Not built yet: prints nothing and draws nothing.
-void RollAlignment(Turn& /*turn*/, AlignmentMode /*mode*/) {}
+namespace magic_item {
+namespace {
+
+constexpr auto kAlignments = MakeTable<std::string_view>(d100, {
+    {5, "Chaotic Good"},
+    {15, "Chaotic Neutral"},
+    {20, "Chaotic Evil"},
+    {25, "Neutral Evil"},
+    {30, "Lawful Evil"},
+    {55, "Lawful Good"},
+    {60, "Lawful Neutral"},
+    {80, "True Neutral"},
+    {100, "Neutral Good"},
+});
+
+constexpr auto kGoodAlignments = MakeTable<std::string_view>(d100, {
+    {10, "Chaotic Good"},
+    {60, "Lawful Good"},
+    {100, "Neutral Good"},
+});
+
+}  // namespace
+
+void RollAlignment(Turn& turn, AlignmentMode mode) {
+  switch (mode) {
+    case AlignmentMode::kLawfulGood:
+      turn.out.Text("Lawful Good").EndLine();
+      return;
+    case AlignmentMode::kGoodOnly:
+      RollLineOf(turn, kGoodAlignments);
+      return;
+    default:
+      RollLineOf(turn, kAlignments);
+      return;
+  }
+}
 
 }  // namespace magic_item

@@ -1,0 +1,94 @@
+#include "weapons/alignment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dice/dice.hpp"
+#include "support/session.hpp"
+
+namespace magic_item {
+namespace {
+
+struct Aligned {
+  std::string text;
+  int draws;
+};
+
+// What the alignment writes onto a line its caller opened with three blanks,
+// and how many draws it made.
+Aligned AlignFrom(std::int16_t seed, AlignmentMode mode) {
+  testing::StringSink sink;
+  Output out(sink);
+  Turn turn(seed, out);
+  out.Text("   ");
+  RollAlignment(turn, mode);
+  out.Flush();
+  Dice unmoved(seed);
+  Dice once(seed);
+  once.NextFraction();
+  const std::int16_t state = turn.dice.RandomState();
+  const int draws = state == unmoved.RandomState() ? 0 : state == once.RandomState() ? 1 : -1;
+  return {sink.written, draws};
+}
+
+struct AlignmentCase {
+  std::int16_t seed;
+  const char* roll;  // the first hundred-sided roll of the seed, for the reader
+  std::string text;
+};
+
+void ExpectAlignments(AlignmentMode mode, const std::vector<AlignmentCase>& cases) {
+  for (const AlignmentCase& c : cases) {
+    const Aligned aligned = AlignFrom(c.seed, mode);
+    EXPECT_EQ(aligned.text, c.text) << "seed " << c.seed << ", roll " << c.roll;
+    EXPECT_EQ(aligned.draws, 1) << "seed " << c.seed;
+  }
+}
+
+TEST(RollAlignment, OrdinaryModeBoundaries) {
+  ExpectAlignments(AlignmentMode::kOrdinary, {
+      {2, "5", "   Chaotic Good\n"},
+      {15, "6", "   Chaotic Neutral\n"},
+      {34, "55", "   Lawful Good\n"},
+      {21, "56", "   Lawful Neutral\n"},
+      {95, "60", "   Lawful Neutral\n"},
+      {108, "61", "   True Neutral\n"},
+      {89, "80", "   True Neutral\n"},
+      {1, "81", "   Neutral Good\n"},
+      // The die's extra value: nothing, and the caller's line stays open.
+      {-28853, "101", "   "},
+  });
+}
+
+TEST(RollAlignment, GoodOnlyModeBoundaries) {
+  ExpectAlignments(AlignmentMode::kGoodOnly, {
+      {23, "10", "   Chaotic Good\n"},
+      {10, "11", "   Lawful Good\n"},
+      {95, "60", "   Lawful Good\n"},
+      {108, "61", "   Neutral Good\n"},
+      {15, "6", "   Chaotic Good\n"},
+      {-28853, "101", "   "},
+  });
+}
+
+TEST(RollAlignment, LawfulGoodModeDrawsNothing) {
+  for (const std::int16_t seed : {1, 2, -28853}) {
+    const Aligned aligned = AlignFrom(seed, AlignmentMode::kLawfulGood);
+    EXPECT_EQ(aligned.text, "   Lawful Good\n") << "seed " << seed;
+    EXPECT_EQ(aligned.draws, 0) << "seed " << seed;
+  }
+}
+
+TEST(RollAlignment, AnyOtherModeValueDrawsAsTheOrdinaryMode) {
+  for (const std::int16_t value : {1, 4, -1}) {
+    const auto mode = static_cast<AlignmentMode>(value);
+    EXPECT_EQ(AlignFrom(15, mode).text, "   Chaotic Neutral\n") << "mode " << value;
+    EXPECT_EQ(AlignFrom(15, mode).draws, 1) << "mode " << value;
+  }
+}
+
+}  // namespace
+}  // namespace magic_item
