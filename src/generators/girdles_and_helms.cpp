@@ -1,8 +1,41 @@
 #include "generators/girdles_and_helms.hpp"
 
-namespace magic_item {
+#include "dice/item_row.hpp"
 
-// Not built yet: prints nothing and draws nothing.
-void GenerateGirdleOrHelm(Turn& /*turn*/) {}
+namespace magic_item {
+namespace {
+
+constexpr auto kGiantKinds = MakeTable<std::string_view>(d100, {
+    {30, "Hill"},
+    {50, "Stone"},
+    {70, "Frost"},
+    {85, "Fire"},
+    {95, "Cloud"},
+    {100, "Storm"},
+});
+
+constexpr ItemRow kGiantStrengthRow{"Girdle of ", PieceOf<kGiantKinds>, " Giant Strength", kLineEnd};
+
+constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, {
+    {3, {"Girdle of Dwarvenkind", kLineEnd}},
+    {4, {"Girdle of Femininity/Masculinity", kLineEnd}},
+    {6, {GirdleOfGiantStrength}},
+    {9, {"Girdle of Many Pouches", kLineEnd}},
+    {10, {"Hat of Disguise", kLineEnd}},
+    {11, {"Hat of Stupidity", kLineEnd}},
+    {12, {"Helm of Brialliance", kLineEnd}},
+    {14, {"Helm of Comprehending Languages and Reading Magic", kLineEnd}},
+    {15, {"Helm of Opposite Alignment", kLineEnd}},
+    {16, {"Helm of Telepathy", kLineEnd}},
+    {17, {"Helm of Teleportation", kLineEnd}},
+    {19, {"Helm of Underwater Action", kLineEnd}},
+    {20, {"Dm's Choice - girdles,hats,helms", kLineEnd}},
+});
+
+}  // namespace
+
+void GirdleOfGiantStrength(Turn& turn) { WriteEntry(turn, &kGiantStrengthRow); }
+
+void GenerateGirdleOrHelm(Turn& turn) { RollRowOf(turn, kGirdlesAndHelms); }
 
 }  // namespace magic_item
