@@ -1,8 +1,153 @@
 #include "generators/jewels_and_jewelry.hpp"
 
-namespace magic_item {
+#include "dice/item_row.hpp"
 
-// Not built yet: prints nothing and draws nothing.
-void GenerateJewelOrJewelry(Turn& /*turn*/) {}
+namespace magic_item {
+namespace {
+
+constexpr auto kUndeadLevels = MakeTable<std::string_view>(d100, {
+    {30, "5th level"},
+    {55, "6th level"},
+    {75, "7th level"},
+    {90, "8th level"},
+    {100, "9th level"},
+});
+
+constexpr auto kEspRanges = MakeTable<std::string_view>(d20, {
+    {15, "30' range"},
+    {18, "30' range with telepathy"},
+    {19, "60' range"},
+    {20, "90' range"},
+});
+
+constexpr auto kMissiles = MakeTable<std::string_view>(d20, {
+    {4, "1 5D and 2 3D"},
+    {8, "1 6D 2 4D and 2 2D"},
+    {12, "1 7D 2 5D and 4 3D"},
+    {16, "1 8D 2 6D 2 4D and 4 2D"},
+    {18, "1 9D 2 7D 2 5D and 2 3D"},
+    {19, "1 10D 2 8D 2 6D and 4 4D"},
+    {20, "1 11D 2 9D 2 7D 2 5D and 2 3D"},
+});
+
+constexpr auto kPrayerBeads = MakeTable<std::string_view>(d20, {
+    {5, "Bead of Atonement"},
+    {10, "Bead of Blessing"},
+    {15, "Bead of Curing"},
+    {17, "Bead of Karma"},
+    {18, "Bead of Summons"},
+    {20, "Bead of Wind Walking"},
+});
+
+constexpr auto kPearlLevels = MakeTable<std::string_view>(d100, {
+    {25, "first level"},
+    {45, "second level"},
+    {60, "third level"},
+    {75, "fourth level"},
+    {85, "fifth level"},
+    {92, "sixth level"},
+    {96, "seventh level"},
+    {98, "eight level"},
+    {99, "ninth level"},
+    {100, "two spells of level 1-6"},
+});
+
+constexpr auto kPeriaptBonuses = MakeTable<std::string_view>(d20, {
+    {8, "+1"},
+    {14, "+2"},
+    {18, "+3"},
+    {20, "+4"},
+});
+
+constexpr auto kGolemKinds = MakeTable<std::string_view>(d100, {
+    {30, "Flesh"},
+    {55, "Clay"},
+    {75, "Stone"},
+    {85, "Iron"},
+    {95, "Flesh, Clay, or Wood"},
+    {100, "any"},
+});
+
+// Reverse rolls: an item works in reverse on a 1 only; any other roll, the
+// die's extra value included, gives the ordinary item.
+constexpr auto kPowerPearls = MakeTable<std::string_view>(d20, {
+    {1, "Pearl of Power works in reverse "},
+    {21, "Pearl of Power "},
+});
+
+constexpr auto kWisdomPearls = MakeTable<std::string_view>(d20, {
+    {1, "Pearl of Wisdom works in reverse"},
+    {21, "Pearl of Wisdom"},
+});
+
+constexpr auto kLongYearsReversed = MakeTable<std::string_view>(d20, {
+    {1, "works in reverse"},
+    {21, ""},
+});
+
+// The beads after the necklace's own line: a count, then one line per bead.
+void WriteSpecialBeads(Turn& turn) {
+  const int special_beads = turn.RollDie(d4) + 1;
+  for (int bead = 0; bead < special_beads; ++bead) RollLineOf(turn, kPrayerBeads);
+}
+
+constexpr ItemRow kNecklaceOfPrayerBeads{Discard(d20), "Necklace of Prayer Beads", kLineEnd, WriteSpecialBeads};
+constexpr ItemRow kPearlOfPower{PieceOf<kPowerPearls>, LineOf<kPearlLevels>};
+constexpr ItemRow kPhylacteryOfLongYears{"Phylactery of Long Years ", LineOf<kLongYearsReversed>};
+constexpr ItemRow kScarabVersusGolems{"Scarab Versus ", PieceOf<kGolemKinds>, " Golems", kLineEnd};
+
+constexpr auto kJewels = MakeTable<ItemRow>(d40, {
+    {1, {"Amulet of Inescapable Location", kLineEnd}},
+    {2, {"Amulet of Life Protection", kLineEnd}},
+    {3, {"Amulet of the Planes", kLineEnd}},
+    {4, {"Amulet of Proof against Detection and Location", kLineEnd}},
+    {5, {"Amulet Versus Undead ", LineOf<kUndeadLevels>}},
+    {6, {Roll(d4, 4), " Beads of Force", kLineEnd}},
+    {7, {"Brooch of Shielding", kLineEnd}},
+    {8, {"Gem of Brightness", kLineEnd}},
+    {9, {"Gem of Insight", kLineEnd}},
+    {10, {"Gem of Seeing", kLineEnd}},
+    {11, {"Jewel of Attacks", kLineEnd}},
+    {12, {"Jewel of Flawlessness ", Sum(10, d5), " facets", kLineEnd}},
+    {13, {"Medallion of ESP ", LineOf<kEspRanges>}},
+    {14, {"Medallion of Thought Protection", kLineEnd}},
+    {15, {"Necklace of Adaptation", kLineEnd}},
+    {17, {"Necklace of Missles  ", LineOf<kMissiles>}},
+    {18, {NecklaceOfPrayerBeads}},
+    {19, {"Necklace of Strangulation", kLineEnd}},
+    {20, {"Dm's Choice - jewels,jewelry,phylacteries", kLineEnd}},
+    {21, {PearlOfPower}},
+    {22, {"Pearl of the Sirines", kLineEnd}},
+    {23, {LineOf<kWisdomPearls>}},
+    {24, {"Periapt of Foul Rotting", kLineEnd}},
+    {25, {"Periapt of Health", kLineEnd}},
+    {26, {"Periapt of Proof Against Poison ", LineOf<kPeriaptBonuses>}},
+    {27, {"Periapt of Wound Closure", kLineEnd}},
+    {28, {"Phylactery of Faithfulness", kLineEnd}},
+    {29, {PhylacteryOfLongYears}},
+    {30, {"Phylactery of Monstrous Attention", kLineEnd}},
+    {31, {"Scarab of Death", kLineEnd}},
+    {32, {"Scarab of Enraging Enemies ", Roll(d6, 18), " charges", kLineEnd}},
+    {33, {"Scarab of Insanity ", Roll(d8, 8), " charges", kLineEnd}},
+    {34, {"Scarab of Protection", kLineEnd}},
+    {35, {ScarabVersusGolems}},
+    {36, {"Talisman of Pure Good", kLineEnd}},
+    {37, {"Talisman of the Sphere", kLineEnd}},
+    {38, {"Talisman of Ultimate Evil", kLineEnd}},
+    {39, {"Talisman of Zagy", kLineEnd}},
+    {40, {"Dm's Choice - jewels,jewelry,phylacteries", kLineEnd}},
+});
+
+}  // namespace
+
+void NecklaceOfPrayerBeads(Turn& turn) { WriteEntry(turn, &kNecklaceOfPrayerBeads); }
+
+void PearlOfPower(Turn& turn) { WriteEntry(turn, &kPearlOfPower); }
+
+void PhylacteryOfLongYears(Turn& turn) { WriteEntry(turn, &kPhylacteryOfLongYears); }
+
+void ScarabVersusGolems(Turn& turn) { WriteEntry(turn, &kScarabVersusGolems); }
+
+void GenerateJewelOrJewelry(Turn& turn) { RollRowOf(turn, kJewels); }
 
 }  // namespace magic_item
