@@ -1,8 +1,114 @@
 #include "generators/boots_and_gloves.hpp"
 
-namespace magic_item {
+#include "dice/item_row.hpp"
 
-// Not built yet: prints nothing and draws nothing.
-void GenerateBootsOrGloves(Turn& /*turn*/) {}
+namespace magic_item {
+namespace {
+
+constexpr auto kWingedBootClasses = MakeTable<std::string_view>(d4, {
+    {1, "Class A"},
+    {2, "Class B"},
+    {3, "Class C"},
+    {4, "Class D"},
+});
+
+constexpr auto kBracerArmourClasses = MakeTable<std::string_view>(d100, {
+    {5, "8"},
+    {15, "7"},
+    {35, "6"},
+    {50, "5"},
+    {70, "4"},
+    {85, "3"},
+    {100, "2"},
+});
+
+// Each name ends with a blank, so that the names of one pair share a line.
+constexpr auto kTracksWithoutRepeats = MakeTable<std::string_view>(d8, {
+    {1, "Basilisk "},
+    {2, "Bear "},
+    {3, "Boar "},
+    {4, "Bull "},
+    {5, "Camel "},
+    {6, "Dog "},
+    {7, "Hill Giant "},
+    {8, "Goat "},
+});
+
+constexpr auto kTracksWithRepeats = MakeTable<std::string_view>(d8, {
+    {1, "Horse "},
+    {2, "Lion or Giant Lnyx "},
+    {3, "Mule "},
+    {4, "Rabbit "},
+    {5, "Stag "},
+    {6, "Tiger or Leopard "},
+    {7, "Wolf "},
+    {8, "Wyvern "},
+});
+
+constexpr int kTrackNames = 4;
+
+// No state of the dice gives the same eight-sided roll more than five times
+// in a row, so four redraws always find a different one. The limit only
+// makes the end of the search certain.
+constexpr int kMostRedraws = 4;
+
+int RollOtherThan(Turn& turn, Die die, int previous) {
+  int roll = turn.RollDie(die);
+  for (int redraws = 0; roll == previous && redraws < kMostRedraws; ++redraws) roll = turn.RollDie(die);
+  return roll;
+}
+
+// Each name differs from the one before it. The roll after the last name is
+// drawn all the same.
+void WriteTracksWithoutRepeats(Turn& turn) {
+  int track = turn.RollDie(kTracksWithoutRepeats.die);
+  for (int name = 0; name < kTrackNames; ++name) {
+    WriteRowOf(turn, kTracksWithoutRepeats, track);
+    track = RollOtherThan(turn, kTracksWithoutRepeats.die, track);
+  }
+}
+
+void WriteTracksWithRepeats(Turn& turn) {
+  for (int name = 0; name < kTrackNames; ++name) RollRowOf(turn, kTracksWithRepeats);
+}
+
+constexpr auto kTrackTables = MakeTable<ItemRow>(d6, {
+    {3, {WriteTracksWithoutRepeats}},
+    {7, {WriteTracksWithRepeats}},
+});
+
+constexpr auto kBoots = MakeTable<ItemRow>(d20, {
+    {1, {"Boots of Dancing", kLineEnd}},
+    {2, {"Boots of Elvenkind", kLineEnd}},
+    {3, {"Boots of Levitation support ", Times(14, d20, 280), " lbs.", kLineEnd}},
+    {4, {"Boots of Speed", kLineEnd}},
+    {5, {"Boots of Striding and Springing", kLineEnd}},
+    {6, {"Boots of the North", kLineEnd}},
+    {7, {BootsOfVariedTracks}},
+    {8, {"Winged Boots ", LineOf<kWingedBootClasses>}},
+    {9, {"Bracers of Archery", kLineEnd}},
+    {10, {"Bracers of Brachiation", kLineEnd}},
+    {12, {"Bracers of Defense AC ", LineOf<kBracerArmourClasses>}},
+    {13, {"Bracers of Defenselessness", kLineEnd}},
+    {14, {"Gauntlets of Dexterity", kLineEnd}},
+    {15, {"Gauntlets of Fumbling", kLineEnd}},
+    {16, {"Gauntlets of Ogre Power", kLineEnd}},
+    {17, {"Gauntlets of Swimming and Climbing", kLineEnd}},
+    {18, {"Gloves of Missle Snaring", kLineEnd}},
+    {19, {"Slippers of Spider Climbing", kLineEnd}},
+    {20, {"Dm's Choice - boots,bracers,gloves", kLineEnd}},
+});
+
+}  // namespace
+
+void BootsOfVariedTracks(Turn& turn) {
+  const int table_roll = turn.RollDie(kTrackTables.die);
+  turn.RollDie(d8);  // drawn and never used
+  turn.out.Text("Boots of Varied Tracks").EndLine().Text(" Tracks are:").EndLine();
+  WriteRowOf(turn, kTrackTables, table_roll);
+  turn.out.EndLine();
+}
+
+void GenerateBootsOrGloves(Turn& turn) { RollRowOf(turn, kBoots); }
 
 }  // namespace magic_item
