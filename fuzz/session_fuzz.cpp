@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to a whole session: it must end with status 0 or a
-// run-time stop, never crash or hang.
+// run-time stop and write nothing but printable text, never crash or hang.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -30,17 +30,22 @@ class BytesSource final : public magic_item::ByteSource {
   std::size_t size_;
 };
 
-class DiscardingSink final : public magic_item::ByteSink {
+// Checks every byte as it comes: the program writes printable ASCII and line
+// ends only, whatever its input.
+class CheckingSink final : public magic_item::ByteSink {
  public:
-  void Write(std::string_view bytes) override { written += bytes.size(); }
-  std::size_t written = 0;
+  void Write(std::string_view bytes) override {
+    for (const char byte : bytes) {
+      if (byte != '\n' && (byte < ' ' || byte > '~')) std::abort();
+    }
+  }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BytesSource source(data, size);
-  DiscardingSink sink;
+  CheckingSink sink;
   const int status = magic_item::RunSession(source, sink);
   if (status != 0 && status != magic_item::kNotAWholeNumber) std::abort();
   return 0;

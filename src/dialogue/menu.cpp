@@ -122,8 +122,6 @@ constexpr bool LettersAreDistinct() {
   return true;
 }
 
-constexpr std::array<char, Length()> kText = Build();
-
 }  // namespace menu_text
 
 static_assert(menu_text::LettersAreDistinct(), "every menu letter names one line");
