@@ -1,0 +1,38 @@
+# Run by CPack on its staging tree before the Debian package is built, to lay
+# it out as Debian asks of a game: the programs move from the binary folder
+# to /usr/games, the manual pages are compressed, and the changelog joins the
+# copyright file, compressed too. No time stamp or file name goes into the
+# compressed files, so that the same sources give the same package.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
+find_program(MAGIC_ITEM_GZIP gzip REQUIRED)
+set(staging "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+
+function(compress file)
+  execute_process(COMMAND "${MAGIC_ITEM_GZIP}" -9 -n -f "${file}" COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+set(bindir "${staging}/${CPACK_MAGIC_ITEM_BINDIR}")
+set(games "${staging}/games")
+if(NOT bindir STREQUAL games)
+  file(MAKE_DIRECTORY "${games}")
+  foreach(program IN LISTS CPACK_MAGIC_ITEM_PROGRAMS)
+    file(RENAME "${bindir}/${program}" "${games}/${program}")
+  endforeach()
+  file(GLOB left_in_bindir "${bindir}/*")
+  if(NOT left_in_bindir)
+    file(REMOVE_RECURSE "${bindir}")
+  endif()
+endif()
+
+file(GLOB_RECURSE pages "${staging}/*")
+list(FILTER pages INCLUDE REGEX "/man/man[1-9][^/]*/[^/]+\\.[1-9][^/.]*$")
+foreach(page IN LISTS pages)
+  compress("${page}")
+endforeach()
+
+set(changelog "${staging}/${CPACK_MAGIC_ITEM_DOC_DIR}/changelog")
+file(COPY_FILE "${CPACK_MAGIC_ITEM_CHANGELOG}" "${changelog}")
+file(CHMOD "${changelog}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+compress("${changelog}")
