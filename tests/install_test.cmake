@@ -1,0 +1,82 @@
+# Installs the build into a fresh prefix of its own, as a user without root
+# would, then runs the installed program on a short session and checks that
+# its manual page is in place.
+#
+# Variables: BUILD_DIR, CONFIG, PREFIX, BINDIR, MANDIR, MANUAL (the page as
+# it stands in the sources).
+foreach(variable BUILD_DIR PREFIX BINDIR MANDIR MANUAL)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "install_test.cmake needs -D ${variable}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${PREFIX}")
+set(config_option)
+if(CONFIG)
+  set(config_option --config "${CONFIG}")
+endif()
+# A DESTDIR from the caller's environment would put the files elsewhere.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=DESTDIR
+          "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" ${config_option}
+  RESULT_VARIABLE install_status
+  OUTPUT_VARIABLE install_log
+  ERROR_VARIABLE install_log)
+if(NOT install_status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${install_status}):\n${install_log}")
+endif()
+
+set(program "${PREFIX}/${BINDIR}/magic-item${CMAKE_EXECUTABLE_SUFFIX}")
+if(NOT EXISTS "${program}")
+  message(FATAL_ERROR "no program at ${program}; installed:\n${install_log}")
+endif()
+
+set(input "${PREFIX}.input")
+file(WRITE "${input}" "42\nq\n")
+execute_process(
+  COMMAND "${program}"
+  INPUT_FILE "${input}"
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors)
+set(expected [=[
+Please enter a seed: Pick a function
+  a --- potions
+  b --- scrolls
+  c --- rings
+  d --- rods
+  e --- staves
+  f --- wands
+  g --- books and tomes
+  h --- jewels and jewelry
+  i --- cloaks and robes
+  j --- boots and gloves
+  k --- girdles and helms
+  l --- bags and bottles
+  m --- dusts and stones
+  n --- household items and tools
+  o --- musical instruments
+  p --- the weird stuff
+  q --- quit
+  r --- armor
+  s --- weapons
+  t --- true random
+]=])
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "the installed program ended with status ${status}, not 0")
+endif()
+if(NOT output STREQUAL expected)
+  message(FATAL_ERROR "the installed program printed\n[${output}]\nin the place of\n[${expected}]")
+endif()
+if(NOT errors STREQUAL "")
+  message(FATAL_ERROR "the installed program wrote to standard error:\n${errors}")
+endif()
+
+set(page "${PREFIX}/${MANDIR}/man6/magic-item.6")
+if(NOT EXISTS "${page}")
+  message(FATAL_ERROR "no manual page at ${page}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${MANUAL}" "${page}" RESULT_VARIABLE differs)
+if(differs)
+  message(FATAL_ERROR "the installed manual page ${page} differs from ${MANUAL}")
+endif()
