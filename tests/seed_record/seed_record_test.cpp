@@ -56,7 +56,8 @@ TEST(SeedRecord, NothingCarriesOverFromTheTurnBefore) {
   for (std::size_t letter_index = 0; letter_index < kRecordLetters.size(); ++letter_index) {
     const char letter = kRecordLetters[letter_index];
     if (letter == 'q') continue;  // quitting ends the session
-    const char before = letter_index % 2 == 0 ? 's' : kRecordLetters[(letter_index + 7) % kRecordLetters.size()];
+    char before = letter_index % 2 == 0 ? 's' : kRecordLetters[(letter_index + 7) % kRecordLetters.size()];
+    if (before == 'q') before = 't';
     for (int first = kFirstSeed; first <= kLastSeed; first += kSeedsPerSession) {
       std::string input;
       for (int seed = first; seed < first + kSeedsPerSession; ++seed) {
