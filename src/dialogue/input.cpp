@@ -10,7 +10,7 @@ void Input::FailSkipPastTheBuffer() {
   std::abort();
 }
 
-int Input::Peek() {
+int Input::Refill() {
   if (position_ == filled_ && !ended_) {
     output_.Flush();
     filled_ = source_.Read(buffer_);

@@ -29,7 +29,12 @@ class Input {
   Input& operator=(const Input&) = delete;
 
   // The next character as 0..255 without consuming it, or kEnd.
-  int Peek();
+  int Peek() {
+    if (position_ < filled_) [[likely]] {
+      return static_cast<unsigned char>(buffer_[position_]);
+    }
+    return Refill();
+  }
   // Consumes the character that Peek returned. Skipping where Peek saw the
   // end, or where it has not yet looked, is a fault of the caller and stops
   // the program at once, in every build.
@@ -55,7 +60,29 @@ class Input {
     return kEnd;
   }
 
+  // Consumes characters while `consume` holds for them and copies them into
+  // `kept`, until it is full; returns how many it copied.
+  template <typename Predicate>
+  std::size_t CopyWhile(Predicate consume, std::span<char> kept) {
+    std::size_t copied = 0;
+    while (copied < kept.size() && Peek() != kEnd) {
+      const std::size_t room = std::min(kept.size() - copied, filled_ - position_);
+      const char* begin = buffer_.data() + position_;
+      const char* stop = std::find_if_not(begin, begin + room,
+                                          [&](char character) { return consume(static_cast<unsigned char>(character)); });
+      const auto count = static_cast<std::size_t>(stop - begin);
+      std::copy(begin, stop, kept.data() + copied);
+      copied += count;
+      position_ += count;
+      if (count < room) break;
+    }
+    return copied;
+  }
+
  private:
+  // Fills the buffer from the source once it is used up; the next character,
+  // or kEnd.
+  int Refill();
   [[noreturn]] static void FailSkipPastTheBuffer();
 
   ByteSource& source_;

@@ -11,19 +11,19 @@ constexpr int kLastBlank = 32;  // codes up to here separate tokens
 
 bool IsTokenCharacter(int character) { return character > kLastBlank; }
 
-std::optional<std::uint32_t> DigitValue(char digit, std::uint32_t base) {
-  std::uint32_t value = 0;
-  if (digit >= '0' && digit <= '9') {
-    value = static_cast<std::uint32_t>(digit - '0');
-  } else if (base == 16 && digit >= 'A' && digit <= 'F') {
-    value = static_cast<std::uint32_t>(digit - 'A' + 10);
-  } else if (base == 16 && digit >= 'a' && digit <= 'f') {
-    value = static_cast<std::uint32_t>(digit - 'a' + 10);
-  } else {
-    return std::nullopt;
+constexpr std::uint8_t kNoDigit = 0xFF;
+
+// The value of every character as a hexadecimal digit, kNoDigit for the rest.
+constexpr std::array<std::uint8_t, 256> kDigitValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  values.fill(kNoDigit);
+  for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<std::uint8_t>(digit);
+  for (int digit = 0; digit < 6; ++digit) {
+    values['A' + digit] = static_cast<std::uint8_t>(10 + digit);
+    values['a' + digit] = static_cast<std::uint8_t>(10 + digit);
   }
-  return value;
-}
+  return values;
+}();
 
 }  // namespace
 
@@ -44,9 +44,9 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
 
   std::uint64_t value = 0;
   for (const char digit : token) {
-    const std::optional<std::uint32_t> digit_value = DigitValue(digit, base);
-    if (!digit_value) return std::nullopt;
-    value = value * base + *digit_value;
+    const std::uint32_t digit_value = kDigitValues[static_cast<unsigned char>(digit)];
+    if (digit_value >= base) return std::nullopt;  // kNoDigit too
+    value = value * base + digit_value;
     if (value > limit) return std::nullopt;
   }
   // Hexadecimal values of 2^31 and more stand for the negative numbers with
@@ -62,11 +62,7 @@ std::optional<std::int16_t> ReadSeed(Input& input) {
   if (first == kEndOfFileCharacter) return 0;
 
   std::array<char, kSeedTokenLimit> kept{};
-  std::size_t length = 0;
-  for (; length < kept.size() && IsTokenCharacter(input.Peek()); ++length) {
-    kept[length] = static_cast<char>(input.Peek());
-    input.Skip();
-  }
+  const std::size_t length = input.CopyWhile(IsTokenCharacter, kept);
   input.SkipWhile(IsTokenCharacter);
   const std::optional<std::int32_t> value = ParseWholeNumber(std::string_view(kept.data(), length));
   if (!value) throw RuntimeStop{kNotAWholeNumber, kSeedLocation};

@@ -128,17 +128,28 @@ static_assert(menu_text::LettersAreDistinct(), "every menu letter names one line
 
 constexpr std::array<char, menu_text::Length()> kMenuText = menu_text::Build();
 
-unsigned char ToLower(unsigned char character) {
+constexpr unsigned char ToLower(unsigned char character) {
   // Letters match in either case; only ASCII letters have a case.
   return character >= 'A' && character <= 'Z' ? static_cast<unsigned char>(character - 'A' + 'a') : character;
 }
 
-const MenuLine* LineOfLetter(unsigned char choice) {
-  for (const MenuLine& line : kMenu) {
-    if (static_cast<unsigned char>(line.letter) == ToLower(choice)) return &line;
+// The menu line of every character, a letter in either case; none for the
+// characters that name no line.
+constexpr std::array<const MenuLine*, 256> BuildLetterIndex() {
+  std::array<const MenuLine*, 256> index{};
+  for (int character = 0; character < 256; ++character) {
+    for (const MenuLine& line : kMenu) {
+      if (static_cast<unsigned char>(line.letter) == ToLower(static_cast<unsigned char>(character))) {
+        index[static_cast<std::size_t>(character)] = &line;
+      }
+    }
   }
-  return nullptr;
+  return index;
 }
+
+constexpr std::array<const MenuLine*, 256> kLineOfCharacter = BuildLetterIndex();
+
+const MenuLine* LineOfLetter(unsigned char choice) { return kLineOfCharacter[choice]; }
 
 }  // namespace
 

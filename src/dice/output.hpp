@@ -33,7 +33,7 @@ class Output {
 
  private:
   ByteSink& sink_;
-  std::array<char, 8192> buffer_{};
+  std::array<char, 65536> buffer_{};  // large blocks: few system calls
   std::size_t used_ = 0;
 };
 
