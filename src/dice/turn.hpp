@@ -8,19 +8,13 @@
 
 namespace magic_item {
 
-// Everything one turn's generators share: the dice, the output and the few
-// values that one table hands to another. A new Turn starts each turn, so
-// nothing carries over from the turn before.
+// Everything one turn's generators share: the dice and the output. A new Turn
+// starts each turn, so nothing carries over from the turn before.
 struct Turn {
   Turn(std::int16_t seed, Output& output) : dice(seed), out(output) {}
 
   Dice dice;
   Output& out;
-  // Set by a special sword, read by the alignment of an intelligent weapon.
-  std::int16_t AlignmentMode = 0;
-  // The last ability or power roll of an intelligent weapon, which the next
-  // one must not repeat.
-  std::int16_t PreviousAbilityRoll = 0;
 
   int RollDie(Die die) { return dice.RollDie(die); }
 
