@@ -6,32 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "dice/dice.hpp"
-#include "support/session.hpp"
+#include "weapons/weapon_run.hpp"
 
 namespace magic_item {
 namespace {
 
-struct Aligned {
-  std::string text;
-  int draws;
-};
-
-// What the alignment writes onto a line its caller opened with three blanks,
-// and how many draws it made.
-Aligned AlignFrom(std::int16_t seed, AlignmentMode mode) {
-  testing::StringSink sink;
-  Output out(sink);
-  Turn turn(seed, out);
-  out.Text("   ");
-  RollAlignment(turn, mode);
-  out.Flush();
-  Dice unmoved(seed);
-  Dice once(seed);
-  once.NextFraction();
-  const std::int16_t state = turn.dice.RandomState();
-  const int draws = state == unmoved.RandomState() ? 0 : state == once.RandomState() ? 1 : -1;
-  return {sink.written, draws};
+// What the alignment writes onto a line its caller opened with three blanks.
+testing::WeaponRun AlignFrom(std::int16_t seed, AlignmentMode mode) {
+  return testing::RunWeaponProcedure(seed, {}, [mode](Turn& turn, WeaponContext&) {
+    turn.out.Text("   ");
+    RollAlignment(turn, mode);
+  });
 }
 
 struct AlignmentCase {
@@ -42,9 +27,9 @@ struct AlignmentCase {
 
 void ExpectAlignments(AlignmentMode mode, const std::vector<AlignmentCase>& cases) {
   for (const AlignmentCase& c : cases) {
-    const Aligned aligned = AlignFrom(c.seed, mode);
-    EXPECT_EQ(aligned.text, c.text) << "seed " << c.seed << ", roll " << c.roll;
-    EXPECT_EQ(aligned.draws, 1) << "seed " << c.seed;
+    const testing::WeaponRun run = AlignFrom(c.seed, mode);
+    EXPECT_EQ(run.text, c.text) << "seed " << c.seed << ", roll " << c.roll;
+    EXPECT_EQ(run.draws, 1) << "seed " << c.seed;
   }
 }
 
@@ -76,17 +61,17 @@ TEST(RollAlignment, GoodOnlyModeBoundaries) {
 
 TEST(RollAlignment, LawfulGoodModeDrawsNothing) {
   for (const std::int16_t seed : {1, 2, -28853}) {
-    const Aligned aligned = AlignFrom(seed, AlignmentMode::kLawfulGood);
-    EXPECT_EQ(aligned.text, "   Lawful Good\n") << "seed " << seed;
-    EXPECT_EQ(aligned.draws, 0) << "seed " << seed;
+    const testing::WeaponRun run = AlignFrom(seed, AlignmentMode::kLawfulGood);
+    EXPECT_EQ(run.text, "   Lawful Good\n") << "seed " << seed;
+    EXPECT_EQ(run.draws, 0) << "seed " << seed;
   }
 }
 
 TEST(RollAlignment, AnyOtherModeValueDrawsAsTheOrdinaryMode) {
   for (const std::int16_t value : {1, 4, -1}) {
-    const auto mode = static_cast<AlignmentMode>(value);
-    EXPECT_EQ(AlignFrom(15, mode).text, "   Chaotic Neutral\n") << "mode " << value;
-    EXPECT_EQ(AlignFrom(15, mode).draws, 1) << "mode " << value;
+    const testing::WeaponRun run = AlignFrom(15, static_cast<AlignmentMode>(value));
+    EXPECT_EQ(run.text, "   Chaotic Neutral\n") << "mode " << value;
+    EXPECT_EQ(run.draws, 1) << "mode " << value;
   }
 }
 
