@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kLastBlank = 32;  // codes up to here separate tokens
 
-bool IsTokenCharacter(int character) { return character > kLastBlank; }
+constexpr auto IsTokenCharacter = [](int character) { return character > kLastBlank; };
 
 constexpr std::uint8_t kNoDigit = 0xFF;
 

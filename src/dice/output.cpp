@@ -5,17 +5,14 @@
 
 namespace magic_item {
 
-Output& Output::Text(std::string_view text) {
-  if (text.empty()) return *this;  // an empty view may hold no storage at all
-  if (text.size() > buffer_.size() - used_) {
-    Flush();
-    if (text.size() > buffer_.size()) {
-      sink_.Write(text);
-      return *this;
-    }
+Output& Output::TextBeyondTheBuffer(std::string_view text) {
+  Flush();
+  if (text.size() > buffer_.size()) {
+    sink_.Write(text);
+    return *this;
   }
-  std::memcpy(buffer_.data() + used_, text.data(), text.size());
-  used_ += text.size();
+  std::memcpy(buffer_.data(), text.data(), text.size());
+  used_ = text.size();
   return *this;
 }
 
@@ -24,8 +21,6 @@ Output& Output::Number(int value) {
   const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
   return Text(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
 }
-
-Output& Output::Char(char character) { return Text(std::string_view(&character, 1)); }
 
 void Output::Flush() {
   if (used_ == 0) return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace magic_item {
@@ -22,9 +23,23 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  Output& Text(std::string_view text);
+  Output& Text(std::string_view text) {
+    if (text.size() <= buffer_.size() - used_) [[likely]] {
+      // An empty view may hold no storage at all, which memcpy must not see.
+      if (!text.empty()) std::memcpy(buffer_.data() + used_, text.data(), text.size());
+      used_ += text.size();
+      return *this;
+    }
+    return TextBeyondTheBuffer(text);
+  }
   Output& Number(int value);
-  Output& Char(char character);
+  Output& Char(char character) {
+    if (used_ < buffer_.size()) [[likely]] {
+      buffer_[used_++] = character;
+      return *this;
+    }
+    return TextBeyondTheBuffer(std::string_view(&character, 1));
+  }
   Output& EndLine() { return Char('\n'); }
 
   // Hands everything held to the sink. The buffer is emptied even when the
@@ -32,6 +47,10 @@ class Output {
   void Flush();
 
  private:
+  // Flushes what is held to make room, or hands a text larger than the buffer
+  // straight to the sink.
+  Output& TextBeyondTheBuffer(std::string_view text);
+
   ByteSink& sink_;
   std::array<char, 65536> buffer_{};  // large blocks: few system calls
   std::size_t used_ = 0;
