@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/session.hpp"
 
@@ -23,6 +25,46 @@ TEST(Program, RodThenQuit) {
   const ProgramResult result = RunProgram("17\r\nd\r\n5\r\nq\r\n");
   EXPECT_EQ(result.output, std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\n" +
                                std::string(PromptAndMenu()));
+  EXPECT_EQ(result.status, 0);
+}
+
+// One session that walks every menu letter in turn, upper and lower case,
+// through the built program.
+TEST(Program, EveryMenuLetterInOneSession) {
+  const std::vector<std::pair<std::string, std::string>> turns = {
+      {"17\na", "Oil of Acid Resistance\n"},
+      {"17\nB", "Priest Scroll of 1 spell (1-4)\n"},
+      {"17\nc", "Ring of Chameleon Power\n"},
+      {"17\nd", "Rod of Resurrection 42 charges left\n"},
+      {"17\ne", "Staff of Spear +1 \n"},
+      {"17\nf", "Wand of Magic Detection 83 charges left\n"},
+      {"17\nG", "Manual of Gainful Exercise\n"},
+      {"17\nh", "Pearl of Power fifth level\n"},
+      {"17\ni", "White Robe of the ArchMagi\n"},
+      {"17\nj", "Bracers of Defense AC 7\n"},
+      {"17\nk", "Hat of Stupidity\n"},
+      {"99\nl",
+       "Beaker of Plentiful Potions with5 doses\nContaining the following potions:\nOil of Fiery Burning\n"
+       "Potion of Delusion\nPotion of Plant Control\n"},
+      {"17\nm", "Keoghtom's Ointment 1 uses\n"},
+      {"17\nn", "Murylund's Spoon\n"},
+      {"9\no", "Bronze Horn of Valhalla Chaotic Evil\n"},
+      {"17\nP", "Eyes of Petrification work as a Basilisk\n"},
+      {"17\nr", "Plate Mail +1 sized for Elves (Half-Elves)\n"},
+      {"1\ns",
+       "Pole Arm +1\n   Intelligence 14, speech\n   speaks four languages\n   True Neutral\n"
+       "   detect secret doors  \n   detect precious metals  \n"},
+      {"17\nt", "Boots of Levitation support 504 lbs.\n"},
+      {"6762\nc", "Ring of "},  // a line left open, which the next prompt continues
+  };
+  std::string input;
+  std::string expected;
+  for (const auto& [lines, item] : turns) {
+    input += lines + "\n";
+    expected += std::string(PromptAndMenu()) + item;
+  }
+  const ProgramResult result = RunProgram(input + "5\nq\n");
+  EXPECT_EQ(result.output, expected + std::string(PromptAndMenu()));
   EXPECT_EQ(result.status, 0);
 }
 

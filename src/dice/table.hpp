@@ -27,8 +27,10 @@ struct TableView {
   bool empty() const { return rows.empty(); }
 
   // The entry of the row that `roll` falls in, or nullptr when the roll is
-  // beyond the last row (the die's extra value usually is).
+  // beyond the last row (the die's extra value usually is) or below 1, which
+  // no die gives.
   const Entry* Find(int roll) const {
+    if (roll < 1) return nullptr;
     for (const Row<Entry>& row : rows) {
       if (roll <= row.highest) return &row.entry;
     }

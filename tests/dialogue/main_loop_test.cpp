@@ -109,6 +109,13 @@ TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
   for (const auto& [roll, generator] : cases) EXPECT_EQ(TrueRandomGenerator(roll), generator) << "roll " << roll;
 }
 
+// The table covers every roll of its die; any other number is a fault of the
+// caller, caught at once.
+TEST(PickTrueRandomDeathTest, ARollOutsideTheDieStops) {
+  EXPECT_DEATH(TrueRandomGenerator(0), "");
+  EXPECT_DEATH(TrueRandomGenerator(102), "");
+}
+
 TEST(MainLoop, TurnsFollowOneAnother) {
   const SessionResult result = RunInMemory("17\nd\n6762\nD\n5\nq\n");
   EXPECT_EQ(result.output, Turn("Rod of Resurrection 42 charges left\n") +

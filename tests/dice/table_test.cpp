@@ -27,6 +27,7 @@ TEST(Table, EachRollFindsTheRowItFallsIn) {
 
 TEST(Table, RollBeyondTheLastRowFindsNothing) {
   EXPECT_EQ(kSample.Find(7), nullptr);
+  EXPECT_EQ(kSample.Find(0), nullptr);
 }
 
 TEST(Table, ARowMayTakeTheDiesExtraValue) {
