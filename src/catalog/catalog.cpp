@@ -134,7 +134,7 @@ std::string NumberRanges(const ItemOdds& odds) {
   for (std::size_t i = 0; i < odds.lowest.size(); ++i) {
     if (i > 0) ranges += ", ";
     ranges += std::to_string(odds.lowest[i]);
-    if (odds.highest[i] != odds.lowest[i]) ranges += "-" + std::to_string(odds.highest[i]);
+    if (odds.highest[i] != odds.lowest[i]) ranges.append("-").append(std::to_string(odds.highest[i]));
   }
   return ranges;
 }
