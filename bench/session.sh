@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-build/magic-item}"
-[[ -x "$program" ]] || { cmake -S . -B build >/dev/null && cmake --build build -j --target magic-item >/dev/null; }
+[[ -x "$program" ]] || { cmake -S . -B build >/dev/null && cmake --build build -j "$(nproc)" --target magic-item >/dev/null; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

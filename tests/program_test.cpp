@@ -68,6 +68,19 @@ TEST(Program, EveryMenuLetterInOneSession) {
   EXPECT_EQ(result.status, 0);
 }
 
+// The scripted uses that the manual shows.
+TEST(Program, ScriptedUseAsTheManualShowsIt) {
+  const ProgramResult weapon = RunProgram("42\ns\n");
+  EXPECT_TRUE(weapon.output.starts_with(PromptAndMenu())) << weapon.output;
+  EXPECT_TRUE(weapon.output.ends_with("\nPlease enter a seed: \n")) << weapon.output;
+  EXPECT_EQ(weapon.status, 0);
+  const ProgramResult potions = RunProgram("1\na\n2\na\n3\na\n0\nq\n");
+  EXPECT_EQ(potions.output, std::string(PromptAndMenu()) + "Potion of Polymorph Self\n" + std::string(PromptAndMenu()) +
+                                "Potion of Clairvoyance\n" + std::string(PromptAndMenu()) +
+                                "Philter of Persuasiveness\n" + std::string(PromptAndMenu()));
+  EXPECT_EQ(potions.status, 0);
+}
+
 TEST(Program, TrueRandomTurn) {
   const ProgramResult result = RunProgram("13\nt\n5\nq\n");
   EXPECT_EQ(result.output, std::string(PromptAndMenu()) + "Rod of Flailing 46 charges left\n" +

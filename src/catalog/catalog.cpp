@@ -24,9 +24,11 @@ void WriteJsonString(Output& out, std::string_view text) {
       out.Char('\\').Char(c);
     } else if (c == '\n') {
       out.Text("\\n");
-    } else if (static_cast<unsigned char>(c) < 0x20) {
+    } else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
+      // Control characters, and bytes that are not ASCII (a letter may be
+      // any byte), as escapes: the line stays valid JSON.
       std::array<char, 8> escape{};
-      std::snprintf(escape.data(), escape.size(), "\\u%04x", static_cast<unsigned>(c));
+      std::snprintf(escape.data(), escape.size(), "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
       out.Text(escape.data());
     } else {
       out.Char(c);

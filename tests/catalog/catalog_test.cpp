@@ -54,6 +54,11 @@ TEST(CatalogList, LinesCarryTheDialoguesItems) {
   }
 }
 
+TEST(CatalogList, ALetterThatIsNotAsciiIsEscaped) {
+  const std::string listed = Listed(0xFF, 13, 13);
+  EXPECT_TRUE(listed.starts_with("{\"seed\": 13, \"letter\": \"\\u00ff\", \"text\": \"Rod of Flailing")) << listed;
+}
+
 TEST(CatalogList, GoesFromTheFirstSeedToTheLastInOrder) {
   const std::string listed = Listed('d', 32766, 32767);
   EXPECT_EQ(listed.substr(0, listed.find('\n')).substr(0, 16), "{\"seed\": 32766, ");
