@@ -1,5 +1,7 @@
 #include "generators/boots_and_gloves.hpp"
 
+#include <cstdlib>
+
 #include "dice/item_row.hpp"
 
 namespace magic_item {
@@ -48,13 +50,16 @@ constexpr auto kTracksWithRepeats = MakeTable<std::string_view>(d8, {
 constexpr int kTrackNames = 4;
 
 // No state of the dice gives the same eight-sided roll more than five times
-// in a row, so four redraws always find a different one. The limit only
-// makes the end of the search certain.
+// in a row, so four redraws always find a different one.
 constexpr int kMostRedraws = 4;
 
 int RollOtherThan(Turn& turn, Die die, int previous) {
   int roll = turn.RollDie(die);
-  for (int redraws = 0; roll == previous && redraws < kMostRedraws; ++redraws) roll = turn.RollDie(die);
+  for (int redraws = 0; roll == previous; ++redraws) {
+    // Past the limit the dice have changed: stop rather than repeat a name.
+    if (redraws == kMostRedraws) std::abort();
+    roll = turn.RollDie(die);
+  }
   return roll;
 }
 

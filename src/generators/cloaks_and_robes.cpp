@@ -1,5 +1,7 @@
 #include "generators/cloaks_and_robes.hpp"
 
+#include <cstdlib>
+
 #include "dice/item_row.hpp"
 
 namespace magic_item {
@@ -54,15 +56,16 @@ constexpr auto kUsefulItems = MakeTable<UsefulItem>(d100, {
 });
 
 // No state of the dice leads to more item rolls than this: an item count of
-// 16 and four rolls that each ask for two more. The limit only makes the end
-// of the list certain.
+// 16 and four rolls that each ask for two more.
 constexpr int kMostItemRolls = 24;
 
 // The robe's list: the item count, then one item roll after another until
 // none is left to make.
 void WriteUsefulItems(Turn& turn) {
   int rolls_left = turn.RollDice(4, d4);
-  for (int rolls_made = 0; rolls_left > 0 && rolls_made < kMostItemRolls; ++rolls_made) {
+  for (int rolls_made = 0; rolls_left > 0; ++rolls_made) {
+    // Past the limit a table has changed: stop rather than cut the list short.
+    if (rolls_made == kMostItemRolls) std::abort();
     --rolls_left;
     const UsefulItem* item = turn.RollOn(kUsefulItems);
     if (item == nullptr) continue;
