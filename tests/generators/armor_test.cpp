@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "dice/dice.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -100,21 +99,6 @@ TEST(GenerateArmor, ExtraValues) {
   });
 }
 
-// How many draws one call made: the steps from the seed to the state it left.
-int DrawsMadeBy(std::int16_t seed) {
-  testing::StringSink sink;
-  Output out(sink);
-  Turn turn(seed, out);
-  GenerateArmor(turn);
-  Dice steps(seed);
-  int draws = 0;
-  while (steps.RandomState() != turn.dice.RandomState() && draws < 100) {
-    steps.NextFraction();
-    ++draws;
-  }
-  return draws;
-}
-
 // Every call draws its four opening rolls; ordinary armor, shields included,
 // then draws the size roll, and the elven chain mail and the plate mail of
 // fear their own fifth roll.
@@ -122,7 +106,7 @@ TEST(GenerateArmor, DrawsTheOpeningRollsOnEveryPath) {
   const std::vector<std::pair<std::int16_t, int>> seeds_and_draws = {
       {1, 5}, {2, 5}, {235, 4}, {-28853, 4}, {623, 5}, {32, 5}, {19, 5}};
   for (const auto& [seed, draws] : seeds_and_draws) {
-    EXPECT_EQ(DrawsMadeBy(seed), draws) << "seed " << seed;
+    EXPECT_EQ(testing::DrawsMadeBy(GenerateArmor, seed), draws) << "seed " << seed;
   }
 }
 

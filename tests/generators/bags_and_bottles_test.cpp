@@ -7,11 +7,7 @@
 namespace magic_item {
 namespace {
 
-// The item of one item roll, for running from any state.
-template <int kItemRoll>
-void ItemOfRoll(Turn& turn) {
-  WriteBagOrBottle(turn, kItemRoll);
-}
+using testing::ItemOfRoll;
 
 TEST(GenerateBagOrBottle, KnownSeeds) {
   testing::ExpectItems("l", {
@@ -46,7 +42,7 @@ TEST(GenerateBagOrBottle, BagOfBeansSumsThreeDice) {
       {"-31148", "Bag of Beans with 12 beans\n"},
   });
   // Dice 1, 4 and 5, the last the die's extra value.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<2>, 19981), "Bag of Beans with 10 beans\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 2>, 19981), "Bag of Beans with 10 beans\n");
 }
 
 // Item rolls 4 to 7, and the capacity boundaries of both bags.
@@ -130,7 +126,7 @@ TEST(GenerateBagOrBottle, BeakerListsItsPotions) {
        "Potion of Extra-Healing\n"},
   });
   // Potion count 6, from the die's extra value: the longest list.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<10>, 6762),
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 10>, 6762),
             "Beaker of Plentiful Potions with5 doses\n"
             "Containing the following potions:\n"
             "Oil of Etheralness\n"
@@ -140,7 +136,7 @@ TEST(GenerateBagOrBottle, BeakerListsItsPotions) {
             "Oil of Etheralness\n"
             "Potion of Super Heroism\n");
   // Dose count 6.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<10>, -28853),
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 10>, -28853),
             "Beaker of Plentiful Potions with6 doses\n"
             "Containing the following potions:\n"
             "Potion of Levitation\n"
@@ -152,16 +148,17 @@ TEST(GenerateBagOrBottle, BeakerListsItsPotions) {
 // The first further draw of each row giving the die's extra value.
 TEST(GenerateBagOrBottle, FurtherRollOfTheExtraValue) {
   // These lines stay open for the next prompt to continue.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<4>, -28853), "Bag of Holding ");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<11>, -28853), "Bucknard's Plentiful Purse ");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<17>, -28853), "Iron Flask containing ");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 4>, -28853), "Bag of Holding ");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 11>, -28853), "Bucknard's Plentiful Purse ");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 17>, -28853), "Iron Flask containing ");
   // No capacity, and the use count still follows.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<8>, -28853), "Bag of Transmuting acts as a Bag of Holding  for 4 uses\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 8>, -28853),
+            "Bag of Transmuting acts as a Bag of Holding  for 4 uses\n");
   // The bag of tricks prints nothing at all.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<9>, -28853), "");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<13>, -28853), "Efreeti Bottle, Efreeti acts normally\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 9>, -28853), "");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 13>, -28853), "Efreeti Bottle, Efreeti acts normally\n");
   // From this state the use count roll is the extra value: 6 uses.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<8>, 6762),
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 8>, 6762),
             "Bag of Transmuting acts as a Bag of Holding 1000 lbs. maximum for 6 uses\n");
 }
 

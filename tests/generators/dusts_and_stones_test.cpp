@@ -7,11 +7,7 @@
 namespace magic_item {
 namespace {
 
-// The item of one item roll, for running from any state.
-template <int kItemRoll>
-void ItemOfRoll(Turn& turn) {
-  WriteDustOrStone(turn, kItemRoll);
-}
+using testing::ItemOfRoll;
 
 TEST(GenerateDustOrStone, KnownSeeds) {
   testing::ExpectItems("m", {
@@ -50,16 +46,16 @@ TEST(GenerateDustOrStone, EveryItem) {
 
 // An amount die of the extra value adds one more than its top face.
 TEST(GenerateDustOrStone, AmountDieOfTheExtraValue) {
-  EXPECT_EQ(testing::Generated(ItemOfRoll<3>, -28853), "Dust of Disappearance 11 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<5>, -28853), "Dust of Illusion 21 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<6>, -28853), "Dust of Tracelessness 25 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<11>, -28853), "Keoghtom's Ointment 4 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<12>, -28853), "Nolzur's Marvelous Pigments 5 jars\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<15>, -28853), "Soverign Glue 11 ounces\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 3>, -28853), "Dust of Disappearance 11 uses\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 5>, -28853), "Dust of Illusion 21 uses\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 6>, -28853), "Dust of Tracelessness 25 uses\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 11>, -28853), "Keoghtom's Ointment 4 uses\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 12>, -28853), "Nolzur's Marvelous Pigments 5 jars\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 15>, -28853), "Soverign Glue 11 ounces\n");
   // Within a sum: dice 3, 9, 11, 6 and 5; 2, 6 and 7; 4 and 5.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<2>, 19981), "Dust of Appearance 34 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<14>, 19981), "Smoke Powder 15 charges\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<9>, 6762), "Incense of Obsession 9 charges\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 2>, 19981), "Dust of Appearance 34 uses\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 14>, 19981), "Smoke Powder 15 charges\n");
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 9>, 6762), "Incense of Obsession 9 charges\n");
 }
 
 TEST(GenerateDustOrStone, IounStones) {
@@ -85,7 +81,7 @@ TEST(GenerateDustOrStone, IounStones) {
 
 TEST(GenerateDustOrStone, IounStonesOfTheExtraValue) {
   // Stone count 11, the longest list.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<10>, -28853),
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 10>, -28853),
             "Ioun Stones\n"
             "   absorbs spells up to level 8\n"
             "   regenerates 1 h.p./turn\n"
@@ -100,7 +96,7 @@ TEST(GenerateDustOrStone, IounStonesOfTheExtraValue) {
             "   needs no food/water\n");
   // Three stones, the second of roll 21: it has no line, the third still
   // follows.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<10>, 19981),
+  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 10>, 19981),
             "Ioun Stones\n"
             "   Burnt out\n"
             "   absorbs spells up to level 8\n");

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "dice/dice.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -30,14 +29,7 @@ TEST(GenerateStaff, KnownSeeds) {
 TEST(GenerateStaff, UnchargedStavesStillDrawTheChargeRoll) {
   const std::vector<std::pair<std::int16_t, int>> seeds_and_draws = {{2, 2}, {12, 3}, {17, 3}};
   for (const auto& [seed, draws] : seeds_and_draws) {
-    Dice expected(seed);
-    for (int i = 0; i < draws; ++i) expected.NextFraction();
-
-    testing::StringSink sink;
-    Output out(sink);
-    Turn turn(seed, out);
-    GenerateStaff(turn);
-    EXPECT_EQ(turn.dice.RandomState(), expected.RandomState()) << "seed " << seed;
+    EXPECT_EQ(testing::DrawsMadeBy(GenerateStaff, seed), draws) << "seed " << seed;
   }
 }
 

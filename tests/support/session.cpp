@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "dialogue/main_loop.hpp"
+#include "dice/dice.hpp"
 
 namespace magic_item::testing {
 
@@ -44,6 +45,23 @@ std::string Generated(void (*generator)(Turn&), std::int16_t seed) {
   generator(turn);
   output.Flush();
   return sink.written;
+}
+
+int DrawsBetween(std::int16_t seed, std::int16_t state) {
+  Dice dice(seed);
+  for (int draws = 0; draws <= 64; ++draws) {
+    if (dice.RandomState() == state) return draws;
+    dice.NextFraction();
+  }
+  return -1;
+}
+
+int DrawsMadeBy(void (*generator)(Turn&), std::int16_t seed) {
+  StringSink sink;
+  Output output(sink);
+  Turn turn(seed, output);
+  generator(turn);
+  return DrawsBetween(seed, turn.dice.RandomState());
 }
 
 std::string_view PromptAndMenu() {

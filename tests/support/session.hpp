@@ -45,6 +45,20 @@ SessionResult RunInMemory(std::string_view input, std::size_t chunk = 65536);
 // What one generator prints for a seed, run on its own.
 std::string Generated(void (*generator)(Turn&), std::int16_t seed);
 
+// A writer of one chosen item roll, run as a generator from any state:
+// Generated(ItemOfRoll<WriteBagOrBottle, 10>, 6762) is a beaker from 6762.
+template <void (*kWriteItem)(Turn&, int), int kItemRoll>
+void ItemOfRoll(Turn& turn) {
+  kWriteItem(turn, kItemRoll);
+}
+
+// The number of draws that lead from the seed to the state, up to a bound
+// that no generator reaches; -1 past it.
+int DrawsBetween(std::int16_t seed, std::int16_t state);
+
+// How many draws one generator makes from the seed, run on its own.
+int DrawsMadeBy(void (*generator)(Turn&), std::int16_t seed);
+
 // What a session prints as the item for one seed and one menu line: the text
 // between the menu and the next prompt.
 std::string ItemFor(std::string_view seed, std::string_view menu_line);

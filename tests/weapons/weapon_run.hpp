@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "dice/dice.hpp"
 #include "dice/output.hpp"
 #include "dice/turn.hpp"
 #include "support/session.hpp"
@@ -18,17 +17,6 @@ struct WeaponRun {
   WeaponContext weapon;
   int draws;
 };
-
-// The number of draws that lead from the seed to the state, up to a bound
-// that no weapon procedure reaches; -1 past it.
-inline int DrawsBetween(std::int16_t seed, std::int16_t state) {
-  Dice dice(seed);
-  for (int draws = 0; draws <= 64; ++draws) {
-    if (dice.RandomState() == state) return draws;
-    dice.NextFraction();
-  }
-  return -1;
-}
 
 // Runs `procedure(turn, weapon)` from the seed, with the given weapon context.
 template <typename Procedure>
