@@ -39,7 +39,7 @@ using testing::SessionResult;
 const std::string kRodOfSeed13 = "Rod of Flailing 46 charges left\n";
 const std::string kClosingPrompt = "Please enter a seed: \n";
 
-std::string Turn(const std::string& item) { return std::string(PromptAndMenu()) + item; }
+std::string TurnOutput(const std::string& item) { return std::string(PromptAndMenu()) + item; }
 
 TEST(MainMenu, QuitPrintsNothingMore) {
   for (const char* menu_line : {"q", "Q", "quit"}) {
@@ -65,14 +65,14 @@ TEST(MainMenu, AnyOtherCharacterPicksATrueRandomGenerator) {
 
 TEST(MainMenu, EmptyMenuLineAlsoConsumesTheNextLine) {
   const SessionResult result = RunInMemory("13\n\nd\n");
-  EXPECT_EQ(result.output, Turn(kRodOfSeed13) + kClosingPrompt);
+  EXPECT_EQ(result.output, TurnOutput(kRodOfSeed13) + kClosingPrompt);
 }
 
 // With CR LF lines the menu character of an empty line is its CR, and the line
 // rule ends that same line at its LF: the next line is read as the next seed.
 TEST(MainMenu, EmptyCrLfMenuLineEndsAtItsOwnLineFeed) {
   const SessionResult result = RunInMemory("13\r\n\r\nd\r\n");
-  EXPECT_TRUE(testing::IsStopReport(result.output, "106", Turn(kRodOfSeed13) + "Please enter a seed: "))
+  EXPECT_TRUE(testing::IsStopReport(result.output, "106", TurnOutput(kRodOfSeed13) + "Please enter a seed: "))
       << result.output;
   EXPECT_EQ(result.status, 106);
 }
@@ -118,8 +118,8 @@ TEST(PickTrueRandomDeathTest, ARollOutsideTheDieStops) {
 
 TEST(MainLoop, TurnsFollowOneAnother) {
   const SessionResult result = RunInMemory("17\nd\n6762\nD\n5\nq\n");
-  EXPECT_EQ(result.output, Turn("Rod of Resurrection 42 charges left\n") +
-                               Turn("Rod of Terror 51 charges left\n") + std::string(PromptAndMenu()));
+  EXPECT_EQ(result.output, TurnOutput("Rod of Resurrection 42 charges left\n") +
+                               TurnOutput("Rod of Terror 51 charges left\n") + std::string(PromptAndMenu()));
   EXPECT_EQ(result.status, 0);
 }
 
@@ -131,16 +131,17 @@ TEST(MainLoop, EndOfInputAtTheSeedPromptEndsTheLineAndTheProgram) {
 
 TEST(MainLoop, InputEndingInsideATurn) {
   // Right after the menu letter: the item, then the end.
-  EXPECT_EQ(RunInMemory("17\nd").output, Turn("Rod of Resurrection 42 charges left\n") + kClosingPrompt);
+  EXPECT_EQ(RunInMemory("17\nd").output, TurnOutput("Rod of Resurrection 42 charges left\n") + kClosingPrompt);
   // Inside the seed: the menu character is Ctrl-Z, which picks a true-random category.
-  EXPECT_EQ(RunInMemory("13").output, Turn(kRodOfSeed13) + kClosingPrompt);
+  EXPECT_EQ(RunInMemory("13").output, TurnOutput(kRodOfSeed13) + kClosingPrompt);
 }
 
 TEST(MainLoop, CtrlZReadsAsSeedZeroAndAsTheMenuCharacter) {
   // The Ctrl-Z stays in the input for the menu, which takes it as a
   // true-random choice; the line rule then consumes the rest of that line.
   const SessionResult result = RunInMemory("\x1a" "\n17\nd\n");
-  EXPECT_EQ(result.output, Turn(ItemFor("0", "t")) + Turn("Rod of Resurrection 42 charges left\n") + kClosingPrompt);
+  EXPECT_EQ(result.output,
+            TurnOutput(ItemFor("0", "t")) + TurnOutput("Rod of Resurrection 42 charges left\n") + kClosingPrompt);
   EXPECT_EQ(result.status, 0);
 }
 
@@ -148,14 +149,15 @@ TEST(MainLoop, SmallReadsGiveTheSameSession) {
   const std::string input = "  17  \r\nd\r\n\n\n$1A6A\nD and more\n-28853\ndx\n5\nQ\n";
   const SessionResult whole = RunInMemory(input);
   EXPECT_EQ(RunInMemory(input, 1).output, whole.output);
-  EXPECT_EQ(whole.output, Turn("Rod of Resurrection 42 charges left\n") + Turn("Rod of Terror 51 charges left\n") +
-                              Turn("Rod of  46 charges left\n") + std::string(PromptAndMenu()));
+  EXPECT_EQ(whole.output, TurnOutput("Rod of Resurrection 42 charges left\n") +
+                              TurnOutput("Rod of Terror 51 charges left\n") + TurnOutput("Rod of  46 charges left\n") +
+                              std::string(PromptAndMenu()));
 }
 
 TEST(RunSession, BadSeedStopsWithCode106AfterThePrompt) {
   for (const char* line : {"x\n", "42x\n", "-\n", "$\n", "2147483648\n", "$100000000\n"}) {
     const SessionResult result = RunInMemory(std::string("17\nd\n") + line + "17\nd\n");
-    const std::string before = Turn("Rod of Resurrection 42 charges left\n") + "Please enter a seed: ";
+    const std::string before = TurnOutput("Rod of Resurrection 42 charges left\n") + "Please enter a seed: ";
     EXPECT_TRUE(testing::IsStopReport(result.output, "106", before))
         << line << " gave " << result.output;
     EXPECT_EQ(result.status, 106);
