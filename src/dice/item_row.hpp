@@ -26,8 +26,8 @@ struct RolledNumber {
 //  - a rolled number, written in decimal,
 //  - a roll drawn and not written,
 //  - a line end,
-//  - a writer of its own: a sub-table's piece (see PieceOf and LineOf) or
-//    anything else that draws and writes.
+//  - a writer of its own: a sub-table's piece (see PieceOf and LineOf), a
+//    whole constant row (see RowOf) or anything else that draws and writes.
 struct Piece {
   enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kLineEnd, kWriter };
 
@@ -115,5 +115,9 @@ inline constexpr Piece PieceOf{+[](Turn& turn) { RollRowOf(turn, kTable); }};
 
 template <const auto& kTable>
 inline constexpr Piece LineOf{+[](Turn& turn) { RollLineOf(turn, kTable); }};
+
+// A row piece that writes every piece of a named row, in order: RowOf<kRow>.
+template <const ItemRow& kRow>
+inline constexpr Piece RowOf{+[](Turn& turn) { WriteEntry(turn, &kRow); }};
 
 }  // namespace magic_item

@@ -84,19 +84,19 @@ constexpr ItemRow kRobeOfUsefulItems{"Robe of Useful Items", kLineEnd, " Items c
 
 constexpr auto kCloaks = MakeTable<ItemRow>(d20, {
     {1, {"Cloak of Arachnida", kLineEnd}},
-    {2, {CloakOfDisplacement}},
-    {4, {CloakOfElvenkind}},
+    {2, {RowOf<kCloakOfDisplacement>}},
+    {4, {RowOf<kCloakOfElvenkind>}},
     {5, {"Cloak of Poisonousness", kLineEnd}},
     {8, {"Cloak of Protection ", LineOf<kProtectionBonuses>}},
     {9, {"Cloak of the Bat", kLineEnd}},
     {10, {"Cloak of the Manta Ray", kLineEnd}},
-    {11, {RobeOfTheArchMagi}},
+    {11, {RowOf<kRobeOfTheArchMagi>}},
     {12, {"Robe of Blending", kLineEnd}},
     {13, {"Robe of Eyes", kLineEnd}},
     {14, {"Robe of Powerlessness", kLineEnd}},
     {15, {"Robe of Scintillating Colors", kLineEnd}},
     {16, {"Robe of Stars", kLineEnd}},
-    {18, {RobeOfUsefulItems}},
+    {18, {RowOf<kRobeOfUsefulItems>}},
     {19, {"Robe of Vermin", kLineEnd}},
     {20, {"Dm's Choice - Cloaks and Robes", kLineEnd}},
 });

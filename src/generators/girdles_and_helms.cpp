@@ -19,7 +19,7 @@ constexpr ItemRow kGiantStrengthRow{"Girdle of ", PieceOf<kGiantKinds>, " Giant 
 constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, {
     {3, {"Girdle of Dwarvenkind", kLineEnd}},
     {4, {"Girdle of Femininity/Masculinity", kLineEnd}},
-    {6, {GirdleOfGiantStrength}},
+    {6, {RowOf<kGiantStrengthRow>}},
     {9, {"Girdle of Many Pouches", kLineEnd}},
     {10, {"Hat of Disguise", kLineEnd}},
     {11, {"Hat of Stupidity", kLineEnd}},

@@ -101,12 +101,12 @@ constexpr auto kFirstRings = MakeTable<ItemRow>(d20, {
     {16, {"Jumping", kLineEnd}},
     {17, {"Mammal Control", kLineEnd}},
     {18, {"Mind Shielding", kLineEnd}},
-    {19, {"Protection ", RingOfProtectionBonus}},
+    {19, {"Protection ", LineOf<kProtectionBonuses>}},
     {20, {"Dm's Choice - Ring", kLineEnd}},
 });
 
 constexpr auto kSecondRings = MakeTable<ItemRow>(d20, {
-    {2, {"Protection ", RingOfProtectionBonus}},
+    {2, {"Protection ", LineOf<kProtectionBonuses>}},
     {3, {"the Ram ", Sum(6, d10), " charges", kLineEnd}},
     {4, {LineOf<kRegeneration>}},
     {5, {"Shocking Grasp", kLineEnd}},
@@ -122,7 +122,7 @@ constexpr auto kSecondRings = MakeTable<ItemRow>(d20, {
     {15, {LineOf<kWeakness>}},
     {16, {"Multiple Wishes ", Sum(2, d4), " wishes left", kLineEnd}},
     {17, {LineOf<kThreeWishes>}},
-    {18, {RingOfWizardry}},
+    {18, {RowOf<kWizardryRow>}},
     {19, {"X-Ray Vision", kLineEnd}},
     {20, {"Dm's Choice - Ring", kLineEnd}},
 });
