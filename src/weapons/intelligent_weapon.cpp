@@ -70,10 +70,9 @@ constexpr auto kPrimaryAbilities = MakeTable<Ability>(d100, {
     {100, kExtraordinaryPowerInstead},
 });
 
-// The previous roll before a weapon's first ability and before its
-// intelligence-17 power: the die's extra value, so that only a roll of 101
-// is drawn again.
-constexpr int kNoPreviousRoll = 101;
+// What the first ability and the intelligence-17 power must not repeat: the
+// die's extra value, so that only a roll of 101 is drawn again.
+constexpr int kPreviousRollBeforeFirstDraw = 101;
 
 }  // namespace
 
@@ -85,10 +84,10 @@ void WeaponIntelligence(Turn& turn, WeaponContext& weapon) {
   if (mind->extraordinary_power) turn.out.Text("   Also reads magic").EndLine();
   turn.out.Text("   ");
   RollAlignment(turn, weapon.alignment_mode);
-  weapon.previous_ability_roll = kNoPreviousRoll;
+  weapon.previous_ability_roll = kPreviousRollBeforeFirstDraw;
   for (int ability = 0; ability < mind->abilities; ++ability) WeaponPrimaryAbilities(turn, weapon);
   if (mind->extraordinary_power) {
-    weapon.previous_ability_roll = kNoPreviousRoll;
+    weapon.previous_ability_roll = kPreviousRollBeforeFirstDraw;
     WeaponExtraordinaryPowers(turn, weapon);
   }
 }

@@ -189,7 +189,8 @@ IntelligenceCheck WriteNamedWeapon(Turn& turn, const NamedWeapon& named, int wei
 IntelligenceCheck WriteMagicSword(Turn& turn, WeaponContext& weapon, const MagicSword& sword) {
   if (sword.sword_type) SwordType(turn);
   WriteEntry(turn, &sword.text);
-  weapon.alignment_mode = sword.alignment_mode;
+  // Only the two swords that fix an alignment touch the mode.
+  if (sword.alignment_mode != AlignmentMode::kOrdinary) weapon.alignment_mode = sword.alignment_mode;
   return kOneInFour;
 }
 

@@ -48,16 +48,16 @@ constexpr auto kMajorBonuses = MakeTable<std::string_view>(d20, {
 // A row of a weapon list: the name (a count row writes its count first), the
 // bonus table read with the bonus roll (none for an empty one), and the
 // check. A special weapon writes all of its line itself.
-struct OrdinaryWeapon {
+struct WeaponListRow {
   ItemRow name;
   TextTableView bonuses{};
   IntelligenceCheck check = kNoCheck;
   bool special = false;
 };
 
-constexpr OrdinaryWeapon kSpecialWeapon{{}, {}, kNoCheck, true};
+constexpr WeaponListRow kLeadsToSpecialWeapon{{}, {}, kNoCheck, true};
 
-constexpr auto kWeaponsI = MakeTable<OrdinaryWeapon>(d20, {
+constexpr auto kWeaponsI = MakeTable<WeaponListRow>(d20, {
     {1, {{Sum(4, d6), " Arrows "}, kMinorBonuses}},
     {2, {{Sum(3, d6), " Arrows "}, kMinorBonuses}},
     {3, {{Sum(2, d6), " Arrows "}, kMinorBonuses}},
@@ -73,11 +73,11 @@ constexpr auto kWeaponsI = MakeTable<OrdinaryWeapon>(d20, {
     {16, {{"Knive "}, kMinorBonuses, kOneInTwenty}},
     {17, {{"Lance "}, kMinorBonuses, kOneInTwenty}},
     {19, {{"Mace "}, kMinorBonuses, kOneInTwenty}},
-    {20, kSpecialWeapon},
+    {20, kLeadsToSpecialWeapon},
     {21, {{}, kMinorBonuses, kOneInTwenty}},  // the die's extra value: the bonus alone
 });
 
-constexpr auto kWeaponsII = MakeTable<OrdinaryWeapon>(d20, {
+constexpr auto kWeaponsII = MakeTable<WeaponListRow>(d20, {
     {1, {{"Military Pick "}, kMinorBonuses, kOneInTwenty}},
     {2, {{"Morning Star "}, kMinorBonuses, kOneInTwenty}},
     {3, {{"Pole Arm "}, kMinorBonuses, kOneInTwenty}},
@@ -86,13 +86,13 @@ constexpr auto kWeaponsII = MakeTable<OrdinaryWeapon>(d20, {
     {17, {{SwordType}, kMajorBonuses, kOneInFour}},
     {18, {{"Trident "}, kMinorBonuses, kOneInTwenty}},
     {19, {{"WarHammer "}, kMinorBonuses, kOneInTwenty}},
-    {20, kSpecialWeapon},
+    {20, kLeadsToSpecialWeapon},
     {21, {}},  // the die's extra value: nothing at all
 });
 
 IntelligenceCheck WriteWeaponLine(Turn& turn, WeaponContext& weapon, const OpeningRolls& rolls) {
-  const TableView<OrdinaryWeapon> list = rolls.kind <= 2 ? TableView<OrdinaryWeapon>(kWeaponsI) : kWeaponsII;
-  const OrdinaryWeapon& row = *list.Find(rolls.weapon);
+  const TableView<WeaponListRow> list = rolls.kind <= 2 ? TableView<WeaponListRow>(kWeaponsI) : kWeaponsII;
+  const WeaponListRow& row = *list.Find(rolls.weapon);
   if (row.special) return SpecialWeapon(turn, weapon, rolls.special);
   WriteEntry(turn, &row.name);
   WriteLineOf(turn, row.bonuses, rolls.bonus);

@@ -16,6 +16,17 @@ namespace {
 
 TEST(WeaponIntelligence, WholeMinds) {
   testing::ExpectItems("s", {
+      // The power roll 83 repeats the third ability roll and is kept: the
+      // previous roll is set back before the intelligence-17 power.
+      {"-24974", "Long Sword +4\n"
+                 "   Intelligence 17, speech and telepathy, can read and\n"
+                 "   speaks one language\n"
+                 "   Also reads magic\n"
+                 "   Neutral Good\n"
+                 "   detect invisible objects  \n"
+                 "   detect precious metals  \n"
+                 "   detect invisible objects  \n"
+                 "   Teleportation\n"},
       {"1", "Pole Arm +1\n"
             "   Intelligence 14, speech\n"
             "   speaks four languages\n"
