@@ -14,7 +14,7 @@ seconds="${1:-60}"
 workers="${2:-1}"
 
 CXX=clang++ cmake -S . -B build-fuzz -DMAGIC_ITEM_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz -j --target magic_item_fuzz
+cmake --build build-fuzz -j "$(nproc)" --target magic_item_fuzz
 fuzzer=./build-fuzz/fuzz/magic_item_fuzz
 options=(-dict=fuzz/session.dict -max_len=4096 -timeout=10 -rss_limit_mb=2048)
 
