@@ -18,8 +18,9 @@ done >"$work/input"
 "$program" <"$work/input" >"$work/output"
 turns=65536
 
-# The median wall time of RUNS runs of a command, in seconds.
-median() {
+# The shortest wall time of RUNS runs of a command, in seconds: the least
+# disturbed by whatever else the machine is doing, for both programs alike.
+fastest() {
   local runs="$1" input="$2"
   shift 2
   local times=()
@@ -28,13 +29,13 @@ median() {
     "$@" <"$input" >/dev/null
     times+=("$(awk "BEGIN { print $EPOCHREALTIME - $start }")")
   done
-  printf '%s\n' "${times[@]}" | sort -g | sed -n "$((runs / 2 + 1))p"
+  printf '%s\n' "${times[@]}" | sort -g | head -n 1
 }
 
-session="$(median 21 "$work/input" "$program")"
-copy="$(median 21 "$work/output" cat)"
-start="$(median 201 /dev/null "$program")"
-true_start="$(median 201 /dev/null /bin/true)"
+session="$(fastest 31 "$work/input" "$program")"
+copy="$(fastest 31 "$work/output" cat)"
+start="$(fastest 201 /dev/null "$program")"
+true_start="$(fastest 201 /dev/null /bin/true)"
 peak_kib="$(/usr/bin/time -f %M "$program" <"$work/input" 2>&1 >/dev/null | tail -1)"
 
 printf 'output            %d bytes for %d turns\n' "$(wc -c <"$work/output")" "$turns"

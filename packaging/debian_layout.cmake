@@ -1,7 +1,8 @@
 # Run by CPack on its staging tree before the Debian package is built, to lay
 # it out as Debian asks of a game: the programs move from the binary folder
 # to /usr/games, the manual pages are compressed, and the changelog joins the
-# copyright file, compressed too. No time stamp or file name goes into the
+# copyright file, compressed too; the lintian overrides go where lintian
+# looks for them. No time stamp or file name goes into the
 # compressed files, so that the same sources give the same package.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
@@ -36,3 +37,8 @@ set(changelog "${staging}/${CPACK_MAGIC_ITEM_DOC_DIR}/changelog")
 file(COPY_FILE "${CPACK_MAGIC_ITEM_CHANGELOG}" "${changelog}")
 file(CHMOD "${changelog}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 compress("${changelog}")
+
+set(overrides "${staging}/share/lintian/overrides")
+file(MAKE_DIRECTORY "${overrides}")
+file(COPY_FILE "${CPACK_MAGIC_ITEM_LINTIAN_OVERRIDES}" "${overrides}/magic-item")
+file(CHMOD "${overrides}/magic-item" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

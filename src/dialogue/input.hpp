@@ -49,13 +49,14 @@ class Input {
   // returns the first character it left (as Peek would), or kEnd.
   template <typename Predicate>
   int SkipWhile(Predicate consume) {
+    // A plain loop: the runs are mostly a character or two, too short for
+    // an unrolled search to pay.
     while (Peek() != kEnd) {
-      const char* begin = buffer_.data() + position_;
-      const char* end = buffer_.data() + filled_;
-      const char* stop =
-          std::find_if_not(begin, end, [&](char character) { return consume(static_cast<unsigned char>(character)); });
-      position_ += static_cast<std::size_t>(stop - begin);
-      if (stop != end) return static_cast<unsigned char>(*stop);
+      while (position_ < filled_) {
+        const auto character = static_cast<unsigned char>(buffer_[position_]);
+        if (!consume(character)) return character;
+        ++position_;
+      }
     }
     return kEnd;
   }
@@ -65,16 +66,11 @@ class Input {
   template <typename Predicate>
   std::size_t CopyWhile(Predicate consume, std::span<char> kept) {
     std::size_t copied = 0;
-    while (copied < kept.size() && Peek() != kEnd) {
-      const std::size_t room = std::min(kept.size() - copied, filled_ - position_);
-      const char* begin = buffer_.data() + position_;
-      const char* stop = std::find_if_not(begin, begin + room,
-                                          [&](char character) { return consume(static_cast<unsigned char>(character)); });
-      const auto count = static_cast<std::size_t>(stop - begin);
-      std::copy(begin, stop, kept.data() + copied);
-      copied += count;
-      position_ += count;
-      if (count < room) break;
+    while (copied < kept.size()) {
+      const int character = Peek();
+      if (character == kEnd || !consume(character)) break;
+      kept[copied++] = static_cast<char>(character);
+      ++position_;
     }
     return copied;
   }
