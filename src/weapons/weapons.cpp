@@ -2,7 +2,7 @@
 
 #include "dice/item_row.hpp"
 #include "weapons/intelligent_weapon.hpp"
-#include "weapons/special_weapons.hpp"
+#include "weapons/named_weapons_and_swords.hpp"
 #include "weapons/sword_type.hpp"
 #include "weapons/weapon_context.hpp"
 

@@ -1,4 +1,4 @@
-#include "weapons/special_weapons.hpp"
+#include "weapons/named_weapons_and_swords.hpp"
 
 #include "dice/item_row.hpp"
 #include "weapons/sword_type.hpp"

@@ -1,4 +1,4 @@
-#include "weapons/special_weapons.hpp"
+#include "weapons/named_weapons_and_swords.hpp"
 
 #include <gtest/gtest.h>
 
