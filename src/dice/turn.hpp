@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "dice/dice.hpp"
 #include "dice/output.hpp"
@@ -23,6 +24,19 @@ struct Turn {
     int total = 0;
     for (int i = 0; i < count; ++i) total += RollDie(die);
     return total;
+  }
+
+  // Draws the die again for as long as it shows `previous`. `most_redraws` is
+  // the longest run of equal rolls, less one, that any state of the dice gives
+  // for this die; a longer one means the dice have changed, and the program
+  // stops rather than go on drawing.
+  int RollOtherThan(Die die, int previous, int most_redraws) {
+    int roll = RollDie(die);
+    for (int redraws = 0; roll == previous; ++redraws) {
+      if (redraws == most_redraws) std::abort();
+      roll = RollDie(die);
+    }
+    return roll;
   }
 
   // Draws the table's die and returns the row it picks, or nullptr for none.

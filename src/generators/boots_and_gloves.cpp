@@ -1,6 +1,5 @@
 #include "generators/boots_and_gloves.hpp"
 
-#include <cstdlib>
 
 #include "dice/item_row.hpp"
 
@@ -53,23 +52,13 @@ constexpr int kTrackNames = 4;
 // in a row, so four redraws always find a different one.
 constexpr int kMostRedraws = 4;
 
-int RollOtherThan(Turn& turn, Die die, int previous) {
-  int roll = turn.RollDie(die);
-  for (int redraws = 0; roll == previous; ++redraws) {
-    // Past the limit the dice have changed: stop rather than repeat a name.
-    if (redraws == kMostRedraws) std::abort();
-    roll = turn.RollDie(die);
-  }
-  return roll;
-}
-
 // Each name differs from the one before it. The roll after the last name is
 // drawn all the same.
 void WriteTracksWithoutRepeats(Turn& turn) {
   int track = turn.RollDie(kTracksWithoutRepeats.die);
   for (int name = 0; name < kTrackNames; ++name) {
     WriteRowOf(turn, kTracksWithoutRepeats, track);
-    track = RollOtherThan(turn, kTracksWithoutRepeats.die, track);
+    track = turn.RollOtherThan(kTracksWithoutRepeats.die, track, kMostRedraws);
   }
 }
 

@@ -24,10 +24,10 @@ struct WeaponContext {
 // An ability or power roll: a hundred-sided roll, drawn again for as long as
 // it equals the previous one. Equal rolls come at most three in a row
 // anywhere in the generator's cycle, so this makes at most four draws.
+inline constexpr int kMostAbilityRedraws = 3;
+
 inline int RollUnlikePrevious(Turn& turn, const WeaponContext& weapon) {
-  int roll = turn.RollDie(d100);
-  while (roll == weapon.previous_ability_roll) roll = turn.RollDie(d100);
-  return roll;
+  return turn.RollOtherThan(d100, weapon.previous_ability_roll, kMostAbilityRedraws);
 }
 
 }  // namespace magic_item
