@@ -45,18 +45,13 @@ class Input {
     ++position_;
   }
 
-  // Consumes characters while `consume` holds for them, a buffer at a time;
-  // returns the first character it left (as Peek would), or kEnd.
+  // Consumes characters while `consume` holds for them; returns the first
+  // character it left (as Peek would), or kEnd.
   template <typename Predicate>
   int SkipWhile(Predicate consume) {
-    // A plain loop: the runs are mostly a character or two, too short for
-    // an unrolled search to pay.
-    while (Peek() != kEnd) {
-      while (position_ < filled_) {
-        const auto character = static_cast<unsigned char>(buffer_[position_]);
-        if (!consume(character)) return character;
-        ++position_;
-      }
+    for (int character = Peek(); character != kEnd; character = Peek()) {
+      if (!consume(character)) return character;
+      ++position_;
     }
     return kEnd;
   }

@@ -89,7 +89,7 @@ void WriteRowOf(Turn& turn, const AnyTable& table, int roll) {
 // The row of a roll drawn now with the table's die.
 template <typename AnyTable>
 void RollRowOf(Turn& turn, const AnyTable& table) {
-  WriteRowOf(turn, table, turn.RollDie(table.die));
+  WriteEntry(turn, turn.RollOn(table));
 }
 
 // The row of a roll drawn earlier, then a line end; neither for a roll that
