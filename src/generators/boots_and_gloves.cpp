@@ -1,6 +1,5 @@
 #include "generators/boots_and_gloves.hpp"
 
-
 #include "dice/item_row.hpp"
 
 namespace magic_item {
