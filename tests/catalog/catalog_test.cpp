@@ -1,7 +1,6 @@
 #include "catalog/catalog.hpp"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -155,31 +154,16 @@ struct CatalogRun {
 // Runs the built catalog with these arguments; its standard output goes to
 // `output_descriptor` when one is given.
 CatalogRun RunCatalog(const std::vector<std::string>& arguments, int output_descriptor = -1) {
-  int out_pipe[2];
   int error_pipe[2];
-  if (pipe(out_pipe) != 0 || pipe(error_pipe) != 0) return {"", "cannot make a pipe", -1};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(output_descriptor >= 0 ? output_descriptor : out_pipe[1], STDOUT_FILENO);
-    dup2(error_pipe[1], STDERR_FILENO);
-    close(out_pipe[0]);
-    close(error_pipe[0]);
-    std::vector<char*> argv{const_cast<char*>("magic-item-catalog")};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(MAGIC_ITEM_CATALOG_BINARY, argv.data());
-    _exit(127);
-  }
-  close(out_pipe[1]);
+  if (pipe2(error_pipe, O_CLOEXEC) != 0) return {"", "cannot make a pipe", -1};
+  const testing::ProgramResult result = testing::RunProgram(
+      "", {.binary = MAGIC_ITEM_CATALOG_BINARY, .arguments = arguments, .output_descriptor = output_descriptor,
+           .error_descriptor = error_pipe[1]});
   close(error_pipe[1]);
-  CatalogRun run{testing::ReadToEnd(out_pipe[0], std::chrono::steady_clock::now() + std::chrono::seconds(60)),
-          testing::ReadToEnd(error_pipe[0], std::chrono::steady_clock::now() + std::chrono::seconds(60)), -1};
-  close(out_pipe[0]);
+  // The program has ended, so what it wrote to standard error is all there.
+  std::string errors = testing::ReadToEnd(error_pipe[0], std::chrono::steady_clock::now() + std::chrono::seconds(60));
   close(error_pipe[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return {result.output, errors, result.status};
 }
 
 TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {

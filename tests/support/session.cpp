@@ -156,11 +156,12 @@ void MoveDescriptor(int from, int to) {
 }
 
 // In the child, between fork and exec: only calls that are safe there.
-[[noreturn]] void ExecProgram(const ProgramOptions& options, int input, int output) {
+[[noreturn]] void ExecProgram(const ProgramOptions& options, char* const* argv, int input, int output) {
   const int in = options.input_path != nullptr ? open(options.input_path, O_RDONLY) : input;
   if (in < 0) _exit(127);
   MoveDescriptor(in, STDIN_FILENO);
   MoveDescriptor(options.output_descriptor >= 0 ? options.output_descriptor : output, STDOUT_FILENO);
+  if (options.error_descriptor >= 0) MoveDescriptor(options.error_descriptor, STDERR_FILENO);
   // A shell that starts the tests as a background job leaves Ctrl-C ignored,
   // and ignored signals stay ignored across exec.
   struct sigaction action {};
@@ -177,7 +178,7 @@ void MoveDescriptor(int from, int to) {
     const rlimit limit{options.memory_limit, options.memory_limit};
     setrlimit(RLIMIT_AS, &limit);
   }
-  execl(MAGIC_ITEM_BINARY, "magic-item", static_cast<char*>(nullptr));
+  execv(options.binary, argv);
   _exit(127);
 }
 
@@ -190,10 +191,14 @@ StartedProgram StartProgram(const ProgramOptions& options) {
   int in_pipe[2];
   int out_pipe[2];
   if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  // The argument list is made before fork: the child may not allocate.
+  std::vector<char*> argv{const_cast<char*>(options.binary)};
+  for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   const Deadline deadline = steady_clock::now() + options.time_limit;
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot start the program");
-  if (child == 0) ExecProgram(options, in_pipe[0], out_pipe[1]);
+  if (child == 0) ExecProgram(options, argv.data(), in_pipe[0], out_pipe[1]);
   close(in_pipe[0]);
   close(out_pipe[1]);
   return {child, in_pipe[1], out_pipe[0], deadline};

@@ -87,8 +87,11 @@ struct ProgramResult {
 using Deadline = std::chrono::steady_clock::time_point;
 
 struct ProgramOptions {
+  const char* binary = MAGIC_ITEM_BINARY;  // the program to start
+  std::vector<std::string> arguments{};    // its arguments, after its name
   const char* input_path = nullptr;     // read this file instead of the input text
   int output_descriptor = -1;           // write here instead of capturing the output
+  int error_descriptor = -1;            // standard error goes here; otherwise it is the test's own
   std::size_t memory_limit = 0;         // bytes of address space the program may have; 0 for no limit
   bool interrupt_ignored = false;       // start it with Ctrl-C ignored, as a shell starts a background job
   std::chrono::seconds time_limit{60};  // past this the test kills the program and fails
