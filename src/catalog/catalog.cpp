@@ -70,8 +70,6 @@ std::string TableCell(std::string_view text) {
   return cell;
 }
 
-constexpr std::string_view kDocumentLetters = "abcdefghijklmnoprst";
-
 }  // namespace
 
 std::optional<unsigned char> ParseLetter(std::string_view argument) {
@@ -165,8 +163,9 @@ void WriteOddsDocument(Output& out) {
       out.Text(" | ").Text(NumberRanges(item)).Text(" | ").Number(item.first_seed).Text(" |\n");
     }
   };
-  for (const char letter : kDocumentLetters) write_letter(static_cast<unsigned char>(letter), MenuLabel(letter));
-  write_letter('t', "true random");
+  for (const Category& category : Categories()) {
+    if (category.HasItem()) write_letter(static_cast<unsigned char>(category.letter), category.label);
+  }
 }
 
 }  // namespace magic_item::catalog

@@ -37,7 +37,7 @@ void ReportStop(Output& out, const RuntimeStop& stop) {
 
 }  // namespace
 
-void PickTrueRandom(Turn& turn) { TrueRandomGenerator(turn.RollDie(d100))(turn); }
+void PickTrueRandom(Turn& turn) { RollTrueRandomCategory(turn).generate(turn); }
 
 bool IsQuit(unsigned char choice) { return choice == 'q' || choice == 'Q'; }
 

@@ -27,62 +27,60 @@
 namespace magic_item {
 namespace {
 
-// One line of the menu: its letter, its label and the generator it runs.
-struct MenuLine {
-  char letter;
-  std::string_view label;
-  Generator generate;  // none for quitting and for true random
-};
-
 constexpr std::string_view kMenuHeading = "Pick a function";
 
-constexpr MenuLine kMenu[] = {
-    {'a', "potions", GeneratePotion},
-    {'b', "scrolls", GenerateScroll},
-    {'c', "rings", GenerateRing},
-    {'d', "rods", GenerateRod},
-    {'e', "staves", GenerateStaff},
-    {'f', "wands", GenerateWand},
-    {'g', "books and tomes", GenerateBookOrTome},
-    {'h', "jewels and jewelry", GenerateJewelOrJewelry},
-    {'i', "cloaks and robes", GenerateCloakOrRobe},
-    {'j', "boots and gloves", GenerateBootsOrGloves},
-    {'k', "girdles and helms", GenerateGirdleOrHelm},
-    {'l', "bags and bottles", GenerateBagOrBottle},
-    {'m', "dusts and stones", GenerateDustOrStone},
-    {'n', "household items and tools", GenerateHouseholdItem},
-    {'o', "musical instruments", GenerateMusicalInstrument},
-    {'p', "the weird stuff", GenerateWeirdStuff},
-    {'q', "quit", nullptr},
-    {'r', "armor", GenerateArmor},
-    {'s', "weapons", GenerateWeapon},
-    {'t', "true random", nullptr},  // like any character that names no category
+constexpr Category kCategories[] = {
+    {.letter = 'a', .label = "potions", .generate = GeneratePotion, .true_random_highest = 20},
+    {.letter = 'b', .label = "scrolls", .generate = GenerateScroll, .true_random_highest = 35},
+    {.letter = 'c', .label = "rings", .generate = GenerateRing, .true_random_highest = 40},
+    {.letter = 'd', .label = "rods", .generate = GenerateRod, .true_random_highest = 41},
+    {.letter = 'e', .label = "staves", .generate = GenerateStaff, .true_random_highest = 42},
+    {.letter = 'f', .label = "wands", .generate = GenerateWand, .true_random_highest = 45},
+    {.letter = 'g', .label = "books and tomes", .generate = GenerateBookOrTome, .true_random_highest = 46},
+    {.letter = 'h', .label = "jewels and jewelry", .generate = GenerateJewelOrJewelry, .true_random_highest = 48},
+    {.letter = 'i', .label = "cloaks and robes", .generate = GenerateCloakOrRobe, .true_random_highest = 50},
+    {.letter = 'j', .label = "boots and gloves", .generate = GenerateBootsOrGloves, .true_random_highest = 52},
+    {.letter = 'k', .label = "girdles and helms", .generate = GenerateGirdleOrHelm, .true_random_highest = 53},
+    {.letter = 'l', .label = "bags and bottles", .generate = GenerateBagOrBottle, .true_random_highest = 55},
+    {.letter = 'm', .label = "dusts and stones", .generate = GenerateDustOrStone, .true_random_highest = 56},
+    {.letter = 'n', .label = "household items and tools", .generate = GenerateHouseholdItem, .true_random_highest = 57},
+    {.letter = 'o', .label = "musical instruments", .generate = GenerateMusicalInstrument, .true_random_highest = 58},
+    {.letter = 'p', .label = "the weird stuff", .generate = GenerateWeirdStuff, .true_random_highest = 60},
+    {.letter = 'q', .label = "quit", .quits = true},
+    {.letter = 'r', .label = "armor", .generate = GenerateArmor, .true_random_highest = 75},
+    // The die's extra value picks weapons too.
+    {.letter = 's', .label = "weapons", .generate = GenerateWeapon, .true_random_highest = 101},
+    // Like any character that names no category.
+    {.letter = 't', .label = "true random"},
 };
 
-// The category roll of true random picks the generator itself.
-constexpr auto kTrueRandomCategories = MakeTable<Generator>(d100, {
-    {20, GeneratePotion},
-    {35, GenerateScroll},
-    {40, GenerateRing},
-    {41, GenerateRod},
-    {42, GenerateStaff},
-    {45, GenerateWand},
-    {46, GenerateBookOrTome},
-    {48, GenerateJewelOrJewelry},
-    {50, GenerateCloakOrRobe},
-    {52, GenerateBootsOrGloves},
-    {53, GenerateGirdleOrHelm},
-    {55, GenerateBagOrBottle},
-    {56, GenerateDustOrStone},
-    {57, GenerateHouseholdItem},
-    {58, GenerateMusicalInstrument},
-    {60, GenerateWeirdStuff},
-    {75, GenerateArmor},
-    {101, GenerateWeapon},  // the die's extra value too
-});
+namespace true_random {
 
-// Every category roll, the die's extra value included, picks a generator.
-static_assert(kTrueRandomCategories.rows.back().highest == d100.faces + 1);
+constexpr Die kCategoryDie = d100;
+
+constexpr std::size_t CategoryCount() {
+  std::size_t count = 0;
+  for (const Category& category : kCategories) count += category.true_random_highest > 0 ? 1 : 0;
+  return count;
+}
+
+// The table of the category roll, its rows taken from the register in its
+// order; the table's own checks see that they ascend and cover the die.
+consteval Table<const Category*, CategoryCount()> Build() {
+  Row<const Category*> rows[CategoryCount()] = {};
+  std::size_t at = 0;
+  for (const Category& category : kCategories) {
+    if (category.true_random_highest > 0) rows[at++] = {category.true_random_highest, &category};
+  }
+  return Table<const Category*, CategoryCount()>(kCategoryDie, rows);
+}
+
+}  // namespace true_random
+
+constexpr auto kTrueRandomCategories = true_random::Build();
+
+// Every category roll, the die's extra value included, picks a category.
+static_assert(kTrueRandomCategories.rows.back().highest == true_random::kCategoryDie.faces + 1);
 
 namespace menu_text {
 
@@ -91,7 +89,7 @@ constexpr std::string_view kSeparator = " --- ";
 
 constexpr std::size_t Length() {
   std::size_t length = kMenuHeading.size() + 1;
-  for (const MenuLine& line : kMenu) length += kIndent.size() + 1 + kSeparator.size() + line.label.size() + 1;
+  for (const Category& line : kCategories) length += kIndent.size() + 1 + kSeparator.size() + line.label.size() + 1;
   return length;
 }
 
@@ -103,7 +101,7 @@ constexpr std::array<char, Length()> Build() {
   };
   put(kMenuHeading);
   put("\n");
-  for (const MenuLine& line : kMenu) {
+  for (const Category& line : kCategories) {
     put(kIndent);
     text[at++] = line.letter;
     put(kSeparator);
@@ -114,9 +112,9 @@ constexpr std::array<char, Length()> Build() {
 }
 
 constexpr bool LettersAreDistinct() {
-  for (const MenuLine& line : kMenu) {
+  for (const Category& line : kCategories) {
     int seen = 0;
-    for (const MenuLine& other : kMenu) seen += other.letter == line.letter ? 1 : 0;
+    for (const Category& other : kCategories) seen += other.letter == line.letter ? 1 : 0;
     if (seen != 1) return false;
   }
   return true;
@@ -135,10 +133,10 @@ constexpr unsigned char ToLower(unsigned char character) {
 
 // The menu line of every character, a letter in either case; none for the
 // characters that name no line.
-constexpr std::array<const MenuLine*, 256> BuildLetterIndex() {
-  std::array<const MenuLine*, 256> index{};
+constexpr std::array<const Category*, 256> BuildLetterIndex() {
+  std::array<const Category*, 256> index{};
   for (int character = 0; character < 256; ++character) {
-    for (const MenuLine& line : kMenu) {
+    for (const Category& line : kCategories) {
       if (static_cast<unsigned char>(line.letter) == ToLower(static_cast<unsigned char>(character))) {
         index[static_cast<std::size_t>(character)] = &line;
       }
@@ -147,29 +145,32 @@ constexpr std::array<const MenuLine*, 256> BuildLetterIndex() {
   return index;
 }
 
-constexpr std::array<const MenuLine*, 256> kLineOfCharacter = BuildLetterIndex();
-
-const MenuLine* LineOfLetter(unsigned char choice) { return kLineOfCharacter[choice]; }
+constexpr std::array<const Category*, 256> kLineOfCharacter = BuildLetterIndex();
 
 }  // namespace
 
+std::span<const Category> Categories() { return kCategories; }
+
 std::string_view MenuText() { return {kMenuText.data(), kMenuText.size()}; }
 
+const Category* CategoryOfLetter(unsigned char choice) { return kLineOfCharacter[choice]; }
+
 Generator GeneratorOfLetter(unsigned char choice) {
-  const MenuLine* line = LineOfLetter(choice);
+  const Category* line = CategoryOfLetter(choice);
   return line != nullptr ? line->generate : nullptr;
 }
 
-std::string_view MenuLabel(unsigned char letter) {
-  const MenuLine* line = LineOfLetter(letter);
-  return line != nullptr ? line->label : std::string_view{};
+const Category& TrueRandomCategory(int category_roll) {
+  const Category* const* category = kTrueRandomCategories.Find(category_roll);
+  // The rows cover every roll of the die; any other number is a caller's fault.
+  if (category == nullptr) std::abort();
+  return **category;
 }
 
-Generator TrueRandomGenerator(int category_roll) {
-  const Generator* generator = kTrueRandomCategories.Find(category_roll);
-  // The rows cover every roll of the die; any other number is a caller's fault.
-  if (generator == nullptr) std::abort();
-  return *generator;
+Generator TrueRandomGenerator(int category_roll) { return TrueRandomCategory(category_roll).generate; }
+
+const Category& RollTrueRandomCategory(Turn& turn) {
+  return TrueRandomCategory(turn.RollDie(kTrueRandomCategories.die));
 }
 
 }  // namespace magic_item

@@ -1,23 +1,48 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "dice/turn.hpp"
 
 namespace magic_item {
 
+// One line of the menu, and the one place a category is named: its letter,
+// its label, the generator it runs and the category rolls of true random
+// that pick it.
+struct Category {
+  char letter;
+  std::string_view label;
+  // None for quitting and for true random.
+  Generator generate = nullptr;
+  // True random picks this category for every category roll above the
+  // category before it, up to this one; 0 for a line that true random never
+  // picks.
+  int true_random_highest = 0;
+  bool quits = false;
+
+  // Whether the line prints an item: every line but quitting.
+  constexpr bool HasItem() const { return !quits; }
+};
+
+// Every line of the menu, in the menu's order.
+std::span<const Category> Categories();
+
 // The whole menu as it is printed, its line ends included.
 std::string_view MenuText();
+
+// The menu line that a character names, in either case, or none.
+const Category* CategoryOfLetter(unsigned char choice);
 
 // The generator that a menu character names, in either case; none for "q",
 // "t" and every character that names no category.
 Generator GeneratorOfLetter(unsigned char choice);
 
-// The label of a menu letter, in either case ("potions" for "a"); empty for a
-// character that names no menu line.
-std::string_view MenuLabel(unsigned char letter);
-
-// The generator that a true-random category roll, 1 to 101, picks.
+// The category that a true-random category roll, 1 to 101, picks.
+const Category& TrueRandomCategory(int category_roll);
 Generator TrueRandomGenerator(int category_roll);
+
+// Draws the category roll of true random and returns its category.
+const Category& RollTrueRandomCategory(Turn& turn);
 
 }  // namespace magic_item

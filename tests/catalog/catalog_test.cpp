@@ -145,6 +145,26 @@ TEST(CatalogDocument, TheCommittedDocumentIsCurrent) {
       << "docs/odds.md is not what the catalog prints now; rewrite it with: cmake --build build --target odds_document";
 }
 
+// Every menu line with an item has its section, once, in the menu's order.
+TEST(CatalogDocument, HasEachCategoryHeadingOnceInMenuOrder) {
+  testing::StringSink sink;
+  Output out(sink);
+  WriteOddsDocument(out);
+  out.Flush();
+  std::vector<std::string> headings;
+  std::istringstream lines(sink.written);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("## ")) headings.push_back(line);
+  }
+  EXPECT_EQ(headings, (std::vector<std::string>{
+                          "## a (potions)", "## b (scrolls)", "## c (rings)", "## d (rods)", "## e (staves)",
+                          "## f (wands)", "## g (books and tomes)", "## h (jewels and jewelry)",
+                          "## i (cloaks and robes)", "## j (boots and gloves)", "## k (girdles and helms)",
+                          "## l (bags and bottles)", "## m (dusts and stones)", "## n (household items and tools)",
+                          "## o (musical instruments)", "## p (the weird stuff)", "## r (armor)", "## s (weapons)",
+                          "## t (true random)"}));
+}
+
 struct CatalogRun {
   std::string output;  // standard output, unless it went elsewhere
   std::string errors;  // standard error

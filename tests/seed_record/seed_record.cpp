@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
 
 namespace magic_item::testing {
@@ -30,10 +31,16 @@ constexpr std::string_view kHeading =
 
 }  // namespace
 
+std::string RecordLetters() {
+  std::string letters;
+  for (const Category& category : Categories()) letters += category.letter;
+  return letters;
+}
+
 std::vector<RecordBlock> SweepAllSeeds(std::vector<SweepFault>& faults) {
   std::vector<RecordBlock> blocks;
   ItemSweep sweep;
-  for (const char letter : kRecordLetters) {
+  for (const char letter : RecordLetters()) {
     for (int first = kFirstSeed; first <= kLastSeed; first += kSeedsPerBlock) {
       RecordBlock block{letter, first, std::min(first + kSeedsPerBlock - 1, kLastSeed), kFnvOffset};
       for (int seed = block.first_seed; seed <= block.last_seed; ++seed) {

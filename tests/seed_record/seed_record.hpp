@@ -9,8 +9,9 @@ namespace magic_item::testing {
 
 // The record that pins what every seed prints for every menu letter: the
 // seeds in blocks, each block of one letter kept as a 64-bit FNV-1a hash of
-// its items, each item followed by a NUL byte.
-inline constexpr std::string_view kRecordLetters = "abcdefghijklmnopqrst";
+// its items, each item followed by a NUL byte. The letters are every menu
+// letter, in the menu's order.
+std::string RecordLetters();
 inline constexpr int kSeedsPerBlock = 512;
 
 struct RecordBlock {

@@ -53,10 +53,11 @@ TEST(SeedRecord, NothingCarriesOverFromTheTurnBefore) {
   const std::string turn_opening(PromptAndMenu());
   ItemSweep sweep;
   int differences = 0;
-  for (std::size_t letter_index = 0; letter_index < kRecordLetters.size(); ++letter_index) {
-    const char letter = kRecordLetters[letter_index];
+  const std::string letters = RecordLetters();
+  for (std::size_t letter_index = 0; letter_index < letters.size(); ++letter_index) {
+    const char letter = letters[letter_index];
     if (letter == 'q') continue;  // quitting ends the session
-    char before = letter_index % 2 == 0 ? 's' : kRecordLetters[(letter_index + 7) % kRecordLetters.size()];
+    char before = letter_index % 2 == 0 ? 's' : letters[(letter_index + 7) % letters.size()];
     if (before == 'q') before = 't';
     for (int first = kFirstSeed; first <= kLastSeed; first += kSeedsPerSession) {
       std::string input;
