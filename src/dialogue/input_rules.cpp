@@ -1,6 +1,7 @@
 #include "dialogue/input_rules.hpp"
 
 #include <array>
+#include <span>
 
 #include "dice/runtime_stop.hpp"
 
@@ -24,6 +25,47 @@ constexpr std::array<std::uint8_t, 256> kDigitValues = [] {
   }
   return values;
 }();
+
+// The seed rule over any reader with the input's Peek-free interface:
+// SkipWhile, CopyWhile and Input::kEnd for the end.
+template <typename Reader>
+std::optional<std::int16_t> ReadSeedFrom(Reader& input) {
+  const int first = input.SkipWhile([](int c) { return c <= kLastBlank && c != kEndOfFileCharacter; });
+  if (first == Input::kEnd) return std::nullopt;
+  if (first == kEndOfFileCharacter) return 0;
+
+  std::array<char, kSeedTokenLimit> kept{};
+  const std::size_t length = input.CopyWhile(IsTokenCharacter, kept);
+  input.SkipWhile(IsTokenCharacter);
+  const std::optional<std::int32_t> value = ParseWholeNumber(std::string_view(kept.data(), length));
+  if (!value) throw RuntimeStop{kNotAWholeNumber, kSeedLocation};
+  return static_cast<std::int16_t>(*value);
+}
+
+// A text read as the input would hand it out, for the seed rule alone.
+class TextReader {
+ public:
+  explicit TextReader(std::string_view text) : text_(text) {}
+
+  template <typename Predicate>
+  int SkipWhile(Predicate consume) {
+    while (at_ < text_.size() && consume(Character())) ++at_;
+    return at_ < text_.size() ? Character() : Input::kEnd;
+  }
+
+  template <typename Predicate>
+  std::size_t CopyWhile(Predicate consume, std::span<char> kept) {
+    std::size_t copied = 0;
+    for (; copied < kept.size() && at_ < text_.size() && consume(Character()); ++at_) kept[copied++] = text_[at_];
+    return copied;
+  }
+
+ private:
+  int Character() const { return static_cast<unsigned char>(text_[at_]); }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -56,17 +98,17 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
   return static_cast<std::int32_t>(bits);
 }
 
-std::optional<std::int16_t> ReadSeed(Input& input) {
-  const int first = input.SkipWhile([](int c) { return c <= kLastBlank && c != kEndOfFileCharacter; });
-  if (first == Input::kEnd) return std::nullopt;
-  if (first == kEndOfFileCharacter) return 0;
+std::optional<std::int16_t> ReadSeed(Input& input) { return ReadSeedFrom(input); }
 
-  std::array<char, kSeedTokenLimit> kept{};
-  const std::size_t length = input.CopyWhile(IsTokenCharacter, kept);
-  input.SkipWhile(IsTokenCharacter);
-  const std::optional<std::int32_t> value = ParseWholeNumber(std::string_view(kept.data(), length));
-  if (!value) throw RuntimeStop{kNotAWholeNumber, kSeedLocation};
-  return static_cast<std::int16_t>(*value);
+SeedReading ReadSeedOfText(std::string_view text) {
+  TextReader reader(text);
+  try {
+    const std::optional<std::int16_t> seed = ReadSeedFrom(reader);
+    if (!seed) return {SeedReading::Kind::kNoSeed};
+    return {SeedReading::Kind::kSeed, *seed};
+  } catch (const RuntimeStop&) {
+    return {SeedReading::Kind::kNotAWholeNumber};
+  }
 }
 
 unsigned char ReadCharacter(Input& input) {

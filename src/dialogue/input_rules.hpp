@@ -27,6 +27,17 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token);
 // the low 16 bits of the value.
 std::optional<std::int16_t> ReadSeed(Input& input);
 
+// What the seed prompt makes of a text given whole, such as a command-line
+// argument or a form's field, by the same rules: a seed, no seed at all (only
+// blanks and control characters), or a token that is not a whole number,
+// where the prompt would stop with 106.
+struct SeedReading {
+  enum class Kind : std::uint8_t { kSeed, kNoSeed, kNotAWholeNumber };
+  Kind kind;
+  std::int16_t seed = 0;
+};
+SeedReading ReadSeedOfText(std::string_view text);
+
 // Takes the next character whatever it is; Ctrl-Z at the end of input.
 unsigned char ReadCharacter(Input& input);
 

@@ -118,6 +118,28 @@ TEST(NumberRule, TokenEndingTheInputCounts) {
   EXPECT_EQ(ReadSeedFrom("12x").result, "stop 106");
 }
 
+std::string TextReading(std::string_view text) {
+  const SeedReading reading = ReadSeedOfText(text);
+  switch (reading.kind) {
+    case SeedReading::Kind::kSeed:
+      return std::to_string(reading.seed);
+    case SeedReading::Kind::kNoSeed:
+      return "end";
+    case SeedReading::Kind::kNotAWholeNumber:
+      return "stop 106";
+  }
+  return "?";
+}
+
+// A text given whole reads as the prompt reads the same line.
+TEST(NumberRule, ATextGivenWholeReadsAsThePromptsLine) {
+  const std::string zeros31(31, '0');
+  for (const std::string& text : std::vector<std::string>{"42", " +42", "0042", "$2A", "-$1", "70000", "4 2", "\t-7 rest", "42x", "x", "-", "$", "2147483648", "",
+        "  ", std::string("\x1a") + "42", zeros31 + "7" + "999", "1" + zeros31}) {
+    EXPECT_EQ(TextReading(text), ReadSeedFrom(text).result) << "text " << text;
+  }
+}
+
 Reading ReadCharacterFrom(const std::string& text) {
   StringSource source(text);
   StringSink sink;
