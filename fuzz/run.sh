@@ -2,8 +2,8 @@
 # Builds the session fuzzer with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs it for the given number of seconds
 # (default 60) on as many workers as asked (default 1), starting from the
-# committed corpus, and keeps in fuzz/found the smallest set of inputs that
-# covers all it reached beyond the hand-written inputs of fuzz/corpus.
+# committed corpus, and keeps in fuzz/found a small set of inputs that covers
+# all it reached beyond the hand-written inputs of fuzz/corpus.
 #   fuzz/run.sh [SECONDS [WORKERS]]
 # A crash leaves its input as fuzz/crash-* (or leak-*, timeout-*); once the
 # fault is mended, keep that input in fuzz/corpus under a name that says what
@@ -25,9 +25,13 @@ cp fuzz/corpus/* fuzz/found/* "$scratch/run"/ 2>/dev/null || true
 "$fuzzer" "$scratch/run" "${options[@]}" -max_total_time="$seconds" -fork="$workers" \
   -artifact_prefix=fuzz/ -print_final_stats=1
 
-# The smallest set over everything, less what the hand-written inputs hold.
-"$fuzzer" -merge=1 "$scratch/kept" fuzz/corpus fuzz/found "$scratch/run" "${options[@]}"
-for input in fuzz/corpus/*; do rm -f "$scratch/kept/$(sha1sum "$input" | cut -d' ' -f1)"; done
+# What fuzz/found keeps: an approximately smallest set of inputs (the greedy
+# set cover) that reaches every feature beyond those the hand-written inputs
+# already reach. The hand-written inputs stand in the merge's first
+# directory, so their features count as covered and none of them is dropped.
+cp fuzz/corpus/* "$scratch/kept"/
+"$fuzzer" -set_cover_merge=1 "$scratch/kept" fuzz/found "$scratch/run" "${options[@]}"
+for input in fuzz/corpus/*; do rm -f "$scratch/kept/$(basename "$input")"; done
 rm -f fuzz/found/*
 cp "$scratch/kept"/* fuzz/found/ 2>/dev/null || true
 echo "fuzz/found holds $(ls fuzz/found | wc -l) inputs"
