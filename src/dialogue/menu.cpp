@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 
 #include "dice/table.hpp"
 #include "generators/armor.hpp"
@@ -65,22 +64,20 @@ constexpr std::size_t CategoryCount() {
 }
 
 // The table of the category roll, its rows taken from the register in its
-// order; the table's own checks see that they ascend and cover the die.
-consteval Table<const Category*, CategoryCount()> Build() {
+// order; the table's own checks see that they ascend and that every roll,
+// the die's extra value included, picks a category.
+consteval TotalTable<const Category*, CategoryCount()> Build() {
   Row<const Category*> rows[CategoryCount()] = {};
   std::size_t at = 0;
   for (const Category& category : kCategories) {
     if (category.true_random_highest > 0) rows[at++] = {category.true_random_highest, &category};
   }
-  return Table<const Category*, CategoryCount()>(kCategoryDie, rows);
+  return TotalTable<const Category*, CategoryCount()>(kCategoryDie, rows);
 }
 
 }  // namespace true_random
 
 constexpr auto kTrueRandomCategories = true_random::Build();
-
-// Every category roll, the die's extra value included, picks a category.
-static_assert(kTrueRandomCategories.rows.back().highest == true_random::kCategoryDie.faces + 1);
 
 namespace menu_text {
 
@@ -160,12 +157,7 @@ Generator GeneratorOfLetter(unsigned char choice) {
   return line != nullptr ? line->generate : nullptr;
 }
 
-const Category& TrueRandomCategory(int category_roll) {
-  const Category* const* category = kTrueRandomCategories.Find(category_roll);
-  // The rows cover every roll of the die; any other number is a caller's fault.
-  if (category == nullptr) std::abort();
-  return **category;
-}
+const Category& TrueRandomCategory(int category_roll) { return *kTrueRandomCategories.At(category_roll); }
 
 Generator TrueRandomGenerator(int category_roll) { return TrueRandomCategory(category_roll).generate; }
 

@@ -30,22 +30,57 @@ struct Fraction {
 };
 
 // The game's own random source: a 16-bit linear congruential generator whose
-// whole state is RandomState, set from the seed at the start of a turn.
+// whole state is RandomState, set from the seed at the start of a turn. It
+// runs at compile time too, so that properties of its cycle can be computed
+// and checked when the program is built.
 class Dice {
  public:
-  explicit Dice(std::int16_t seed) : random_state_(seed) {}
+  constexpr explicit Dice(std::int16_t seed) : random_state_(seed) {}
 
-  std::int16_t RandomState() const { return random_state_; }
+  constexpr std::int16_t RandomState() const { return random_state_; }
 
   // Advances the state once; u is the magnitude of the new state over 65536.
-  Fraction NextFraction();
+  constexpr Fraction NextFraction() {
+    // Only the low 16 bits of the product matter; the conversion wraps them
+    // into a signed 16-bit value.
+    random_state_ = static_cast<std::int16_t>(random_state_ * 25173 + 13849);
+    const std::int32_t state = random_state_;
+    return Fraction{state < 0 ? -state : state};
+  }
 
   // One draw: 1..faces, and faces + 1 exactly when the new state is -32768.
-  int RollDie(int faces);
-  int RollDie(Die die) { return RollDie(die.faces); }
+  constexpr int RollDie(int faces) {
+    // floor(u * 2 * faces) + 1, in integers: the product stays below 2^24.
+    const std::int32_t scaled = NextFraction().numerator * 2 * faces;
+    return static_cast<int>(scaled / Fraction::kDenominator) + 1;
+  }
+  constexpr int RollDie(Die die) { return RollDie(die.faces); }
 
  private:
   std::int16_t random_state_;
 };
+
+// The number of states of the generator's cycle: every 16-bit value once.
+inline constexpr int kCycleLength = 65536;
+
+// The longest run of equal rolls that the die gives anywhere in the cycle,
+// found by drawing it from every state in turn. A run longer than `most` is
+// not expected of any die the program uses and fails the computation.
+constexpr int LongestRunOfEqualRolls(Die die, int most = 64) {
+  Dice dice(0);
+  int previous = 0;
+  int run = 0;
+  int longest = 0;
+  // Past the whole cycle by `most` draws, so that a run across its start
+  // counts whole.
+  for (int draw = 0; draw < kCycleLength + most; ++draw) {
+    const int roll = dice.RollDie(die);
+    run = roll == previous ? run + 1 : 1;
+    previous = roll;
+    if (run > longest) longest = run;
+  }
+  if (longest >= most) throw "a run of equal rolls longer than expected";
+  return longest;
+}
 
 }  // namespace magic_item

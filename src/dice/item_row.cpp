@@ -15,11 +15,17 @@ void Piece::Write(Turn& turn) const {
     case Kind::kDiscard:
       number.Roll(turn);
       return;
+    case Kind::kDrawInto:
+      turn.rolls[slot] = turn.RollDie(number.die);
+      return;
     case Kind::kLineEnd:
       turn.out.EndLine();
       return;
     case Kind::kWriter:
       writer(turn);
+      return;
+    case Kind::kRepeat:
+      for (int times = number.Roll(turn); times > 0; --times) writer(turn);
       return;
   }
 }

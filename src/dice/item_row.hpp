@@ -25,13 +25,17 @@ struct RolledNumber {
 //  - a fixed text,
 //  - a rolled number, written in decimal,
 //  - a roll drawn and not written,
+//  - an opening roll drawn into a slot of the turn, for a later piece,
 //  - a line end,
-//  - a writer of its own: a sub-table's piece (see PieceOf and LineOf), a
-//    whole constant row (see RowOf) or anything else that draws and writes.
+//  - a writer of its own: a sub-table's piece (see PieceOf, LineOf, PieceAt
+//    and LineAt), a whole constant row (see RowOf) or anything else that
+//    draws and writes,
+//  - a writer repeated a rolled number of times (see Repeat).
 struct Piece {
-  enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kLineEnd, kWriter };
+  enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kDrawInto, kLineEnd, kWriter, kRepeat };
 
   Kind kind = Kind::kNothing;
+  std::uint8_t slot = 0;
   std::string_view text{};
   RolledNumber number{};
   void (*writer)(Turn&) = nullptr;
@@ -59,6 +63,29 @@ constexpr Piece Times(int multiplier, Die die, int addend = 0) {
 }
 // A roll whose value nothing uses; it still moves the dice on.
 constexpr Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.die = die}}; }
+
+// A roll drawn into a slot of the turn and not written, for a later PieceAt
+// or LineAt to read.
+constexpr Piece DrawInto(Slot slot, Die die) {
+  Piece piece{Piece::Kind::kDrawInto, {.die = die}};
+  piece.slot = slot.index;
+  return piece;
+}
+
+// A writer written `count` times over, the count drawn first:
+// Repeat(Roll(d10), LineOf<kStones>) is one to ten lines, each drawn on its own.
+constexpr Piece Repeat(Piece count, Piece repeated) {
+  if (count.kind != Piece::Kind::kNumber || repeated.kind != Piece::Kind::kWriter) {
+    throw "Repeat takes a rolled number and a writer";
+  }
+  Piece piece{Piece::Kind::kRepeat, count.number};
+  piece.writer = repeated.writer;
+  return piece;
+}
+// A writer written a fixed number of times.
+constexpr Piece Repeat(int times, Piece repeated) {
+  return Repeat({Piece::Kind::kNumber, {.count = 0, .addend = times}}, repeated);
+}
 
 // What a table row writes once its roll has picked it: its pieces, in order.
 // A row writes a line end only where it lists one.
@@ -115,6 +142,16 @@ inline constexpr Piece PieceOf{+[](Turn& turn) { RollRowOf(turn, kTable); }};
 
 template <const auto& kTable>
 inline constexpr Piece LineOf{+[](Turn& turn) { RollLineOf(turn, kTable); }};
+
+// Row pieces that read an opening roll drawn earlier into a slot:
+// PieceAt<kTable, kSlot> writes the piece of the row that the slot's roll
+// picks; LineAt<kTable, kSlot> writes the piece and a line end, or neither
+// when the roll matches no row.
+template <const auto& kTable, Slot kSlot>
+inline constexpr Piece PieceAt{+[](Turn& turn) { WriteRowOf(turn, kTable, turn.RollIn(kSlot)); }};
+
+template <const auto& kTable, Slot kSlot>
+inline constexpr Piece LineAt{+[](Turn& turn) { WriteLineOf(turn, kTable, turn.RollIn(kSlot)); }};
 
 // A row piece that writes every piece of a named row, in order: RowOf<kRow>.
 template <const ItemRow& kRow>

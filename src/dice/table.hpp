@@ -60,6 +60,30 @@ struct Table {
   const Entry* Find(int roll) const { return TableView<Entry>(*this).Find(roll); }
 };
 
+// A table that answers every roll of its die, the extra value included: its
+// last row must reach the die's faces + 1, which the compiler checks, so that
+// no edit can leave a roll without a row. Its lookup returns the row itself.
+template <typename Entry, std::size_t N>
+struct TotalTable : Table<Entry, N> {
+  consteval TotalTable(Die table_die, const Row<Entry> (&table_rows)[N]) : Table<Entry, N>(table_die, table_rows) {
+    if (this->rows[N - 1].highest != table_die.faces + 1) throw "a total table's last row must take the extra value";
+  }
+
+  // The row that `roll` falls in; every number above the last row but one
+  // falls in the last, and a number below 1, which no die gives, in the first.
+  constexpr const Entry& At(int roll) const {
+    for (const Row<Entry>& row : this->rows) {
+      if (roll <= row.highest) return row.entry;
+    }
+    return this->rows[N - 1].entry;
+  }
+};
+
+template <typename Entry, std::size_t N>
+consteval TotalTable<Entry, N> MakeTotalTable(Die die, const Row<Entry> (&rows)[N]) {
+  return TotalTable<Entry, N>(die, rows);
+}
+
 // Builds a table of the named entry type, its number of rows taken from the
 // rows themselves: MakeTable<std::string_view>(d6, {{1, "one"}, {6, "more"}}).
 template <typename Entry, std::size_t N>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "dice/dice.hpp"
 #include "dice/output.hpp"
@@ -9,15 +10,47 @@
 
 namespace magic_item {
 
-// Everything one turn's generators share: the dice and the output. A new Turn
-// starts each turn, so nothing carries over from the turn before.
+// How many opening rolls a generator may keep for its tables to read.
+inline constexpr std::size_t kRollSlots = 8;
+
+// The place of one opening roll in the turn. A generator names its slots as
+// constants, `constexpr Slot kBonusRoll{1};`; a slot beyond the turn's rolls
+// does not compile.
+struct Slot {
+  std::uint8_t index;
+
+  consteval Slot(int slot_index) : index(static_cast<std::uint8_t>(slot_index)) {
+    if (slot_index < 0 || static_cast<std::size_t>(slot_index) >= kRollSlots) throw "no such roll slot";
+  }
+};
+
+// A die to draw again until it differs from a roll, with the longest run of
+// equal rolls that the generator's cycle gives for it, found when the program
+// is built.
+struct RedrawnDie {
+  Die die;
+  int longest_run;
+
+  consteval RedrawnDie(Die redrawn) : die(redrawn), longest_run(LongestRunOfEqualRolls(redrawn)) {}
+};
+
+// Everything one turn's generators share: the dice, the output and the
+// opening rolls. A new Turn starts each turn, so nothing carries over from
+// the turn before.
 struct Turn {
   Turn(std::int16_t seed, Output& output) : dice(seed), out(output) {}
 
   Dice dice;
   Output& out;
+  // Rolls drawn before anything is written, for the tables that read them.
+  std::array<int, kRollSlots> rolls{};
 
   int RollDie(Die die) { return dice.RollDie(die); }
+
+  // Draws one opening roll into its slot and returns it.
+  int DrawInto(Slot slot, Die die) { return rolls[slot.index] = RollDie(die); }
+  // The opening roll drawn into the slot; 0 before any draw.
+  int RollIn(Slot slot) const { return rolls[slot.index]; }
 
   // A total that starts at 0 and receives `count` rolls of the die, in order.
   int RollDice(int count, Die die) {
@@ -26,16 +59,12 @@ struct Turn {
     return total;
   }
 
-  // Draws the die again for as long as it shows `previous`. `most_redraws` is
-  // the longest run of equal rolls, less one, that any state of the dice gives
-  // for this die; a longer one means the dice have changed, and the program
-  // stops rather than go on drawing.
-  int RollOtherThan(Die die, int previous, int most_redraws) {
-    int roll = RollDie(die);
-    for (int redraws = 0; roll == previous; ++redraws) {
-      if (redraws == most_redraws) std::abort();
-      roll = RollDie(die);
-    }
+  // Draws the die again for as long as it shows `previous`. No run of equal
+  // rolls is longer than the die's longest run in the cycle, so the draw
+  // after that many always differs and the loop needs no other end.
+  int RollOtherThan(RedrawnDie redrawn, int previous) {
+    int roll = RollDie(redrawn.die);
+    for (int draws = 1; roll == previous && draws <= redrawn.longest_run; ++draws) roll = RollDie(redrawn.die);
     return roll;
   }
 
@@ -47,6 +76,11 @@ struct Turn {
   template <typename Entry, std::size_t N>
   const Entry* RollOn(const Table<Entry, N>& table) {
     return RollOn(TableView<Entry>(table));
+  }
+  // A total table always has a row for the roll.
+  template <typename Entry, std::size_t N>
+  const Entry& RollOn(const TotalTable<Entry, N>& table) {
+    return table.At(RollDie(table.die));
   }
 };
 

@@ -47,17 +47,13 @@ constexpr auto kTracksWithRepeats = MakeTable<std::string_view>(d8, {
 
 constexpr int kTrackNames = 4;
 
-// No state of the dice gives the same eight-sided roll more than five times
-// in a row, so four redraws always find a different one.
-constexpr int kMostRedraws = 4;
-
 // Each name differs from the one before it. The roll after the last name is
 // drawn all the same.
 void WriteTracksWithoutRepeats(Turn& turn) {
   int track = turn.RollDie(kTracksWithoutRepeats.die);
   for (int name = 0; name < kTrackNames; ++name) {
     WriteRowOf(turn, kTracksWithoutRepeats, track);
-    track = turn.RollOtherThan(kTracksWithoutRepeats.die, track, kMostRedraws);
+    track = turn.RollOtherThan(kTracksWithoutRepeats.die, track);
   }
 }
 

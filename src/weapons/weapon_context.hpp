@@ -27,7 +27,7 @@ struct WeaponContext {
 inline constexpr int kMostAbilityRedraws = 3;
 
 inline int RollUnlikePrevious(Turn& turn, const WeaponContext& weapon) {
-  return turn.RollOtherThan(d100, weapon.previous_ability_roll, kMostAbilityRedraws);
+  return turn.RollOtherThan(d100, weapon.previous_ability_roll);
 }
 
 }  // namespace magic_item

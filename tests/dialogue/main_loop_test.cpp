@@ -109,11 +109,11 @@ TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
   for (const auto& [roll, generator] : cases) EXPECT_EQ(TrueRandomGenerator(roll), generator) << "roll " << roll;
 }
 
-// The table covers every roll of its die; any other number is a fault of the
-// caller, caught at once.
-TEST(PickTrueRandomDeathTest, ARollOutsideTheDieStops) {
-  EXPECT_DEATH(TrueRandomGenerator(0), "");
-  EXPECT_DEATH(TrueRandomGenerator(102), "");
+// The table answers every number, not only the die's: no die gives one below
+// 1 or above 101, and such a number still picks the first or the last row.
+TEST(PickTrueRandom, ANumberOutsideTheDiePicksTheNearestEnd) {
+  EXPECT_EQ(TrueRandomGenerator(0), GeneratePotion);
+  EXPECT_EQ(TrueRandomGenerator(102), GenerateWeapon);
 }
 
 TEST(MainLoop, TurnsFollowOneAnother) {

@@ -64,5 +64,53 @@ TEST(ItemRow, ARollThatMatchesNoRowWritesNothing) {
   EXPECT_EQ(sink.written, "Lamp unreached");
 }
 
+constexpr Slot kColourRoll{2};
+
+constexpr ItemRow kOpeningRolls{DrawInto(kColourRoll, d2), Repeat(Roll(d3), LineOf<kColours>),
+                                LineAt<kColours, kColourRoll>, Repeat(2, PieceOf<kColours>),
+                                PieceAt<kColours, kColourRoll>};
+
+// What the colour table writes for a roll; the die's extra value writes nothing.
+std::string Colour(int roll) { return roll == 1 ? "Red" : roll == 2 ? "Blue" : ""; }
+std::string ColourLine(int roll) { return roll <= 2 ? Colour(roll) + "\n" : ""; }
+
+// A slot's roll is drawn where its piece stands and read where the table's
+// piece stands; a repeat draws its count, then each repetition on its own.
+// From 19981 one of the repeated lines is the die's extra value.
+TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
+  for (const std::int16_t seed : {1, 2, 19981}) {
+    Dice dice(seed);
+    const int opening_roll = dice.RollDie(d2);
+    const std::string opening = Colour(opening_roll);
+    std::string expected;
+    for (int lines = dice.RollDie(d3); lines > 0; --lines) expected += ColourLine(dice.RollDie(d2));
+    expected += ColourLine(opening_roll);
+    expected += Colour(dice.RollDie(d2));
+    expected += Colour(dice.RollDie(d2));
+    expected += opening;
+
+    testing::StringSink sink;
+    Output out(sink);
+    Turn turn(seed, out);
+    WriteEntry(turn, &kOpeningRolls);
+    out.Flush();
+    EXPECT_EQ(sink.written, expected) << "seed " << seed;
+    EXPECT_EQ(turn.dice.RandomState(), dice.RandomState()) << "seed " << seed;
+  }
+}
+
+// A slot's roll that matches no row writes nothing and ends no line.
+TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
+  testing::StringSink sink;
+  Output out(sink);
+  Turn turn(1, out);
+  turn.rolls[kColourRoll.index] = 3;
+  LineAt<kColours, kColourRoll>.Write(turn);
+  PieceAt<kColours, kColourRoll>.Write(turn);
+  out.Flush();
+  EXPECT_EQ(sink.written, "");
+  EXPECT_EQ(turn.dice.RandomState(), 1);
+}
+
 }  // namespace
 }  // namespace magic_item

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace magic_item {
 namespace {
 
@@ -35,6 +37,41 @@ TEST(Table, ARowMayTakeTheDiesExtraValue) {
   EXPECT_EQ(*kWithExtraValue.Find(5), "the rest, extra value included");
   EXPECT_EQ(kWithExtraValue.Find(6), nullptr);
 }
+
+constexpr auto kTotal = MakeTotalTable<std::string_view>(d4, {
+    {1, "first"},
+    {3, "second or third"},
+    {5, "fourth, extra value included"},
+});
+
+TEST(TotalTable, EveryRollOfTheDieHasARow) {
+  EXPECT_EQ(kTotal.At(1), "first");
+  EXPECT_EQ(kTotal.At(3), "second or third");
+  EXPECT_EQ(kTotal.At(4), "fourth, extra value included");
+  EXPECT_EQ(kTotal.At(5), "fourth, extra value included");
+  EXPECT_EQ(&kTotal.At(5), kTotal.Find(5));
+}
+
+// Whether a table built by this maker compiles: the maker runs as a
+// template argument, where a failed check is no error but a false answer.
+template <typename Maker>
+concept Compiles = requires { typename std::integral_constant<bool, (Maker{}(), true)>; };
+
+constexpr auto kWithEveryRow = []() consteval {
+  return MakeTotalTable<int>(d4, {{2, 1}, {4, 2}, {5, 3}});
+};
+constexpr auto kWithoutTheLastRow = []() consteval {
+  return MakeTotalTable<int>(d4, {{2, 1}, {4, 2}});
+};
+constexpr auto kOrdinaryWithoutTheLastRow = []() consteval {
+  return MakeTable<int>(d4, {{2, 1}, {4, 2}});
+};
+
+// A total table that loses its last row no longer compiles, while the same
+// rows make an ordinary table whose lookup may miss.
+static_assert(Compiles<decltype(kWithEveryRow)>);
+static_assert(!Compiles<decltype(kWithoutTheLastRow)>);
+static_assert(Compiles<decltype(kOrdinaryWithoutTheLastRow)>);
 
 }  // namespace
 }  // namespace magic_item
