@@ -37,17 +37,20 @@ void ReportStop(Output& out, const RuntimeStop& stop) {
 
 }  // namespace
 
-void PickTrueRandom(Turn& turn) { RollTrueRandomCategory(turn).generate(turn); }
+const Category& PickTrueRandom(Turn& turn) {
+  const Category& category = RollTrueRandomCategory(turn);
+  category.generate(turn);
+  return category;
+}
 
 bool IsQuit(unsigned char choice) { return choice == 'q' || choice == 'Q'; }
 
-void RunMenuChoice(Turn& turn, unsigned char choice) {
-  if (IsQuit(choice)) return;
-  if (const Generator generate = GeneratorOfLetter(choice)) {
-    generate(turn);
-  } else {
-    PickTrueRandom(turn);
-  }
+const Category* RunMenuChoice(Turn& turn, unsigned char choice) {
+  if (IsQuit(choice)) return nullptr;
+  const Category* category = CategoryOfLetter(choice);
+  if (category == nullptr || category->generate == nullptr) return &PickTrueRandom(turn);
+  category->generate(turn);
+  return category;
 }
 
 unsigned char MainMenu(Turn& turn, Input& input) {

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "dialogue/input.hpp"
+#include "dialogue/menu.hpp"
 #include "dice/output.hpp"
 #include "dice/turn.hpp"
 
 namespace magic_item {
 
-// Draws the category roll and runs the generator of its category.
-void PickTrueRandom(Turn& turn);
+// Draws the category roll and runs the generator of its category, which it
+// returns.
+const Category& PickTrueRandom(Turn& turn);
 
 // Whether the menu character ends the program: "q" or "Q".
 bool IsQuit(unsigned char choice);
 
 // Runs what the menu character asks for: the generator of its letter, in
 // either case, true random for any character that names no category, and
-// nothing for quitting.
-void RunMenuChoice(Turn& turn, unsigned char choice);
+// nothing for quitting. Returns the category whose generator ran, none for
+// quitting.
+const Category* RunMenuChoice(Turn& turn, unsigned char choice);
 
 // Prints the menu, reads the menu character and runs at most one generator.
 // Returns the character, the turn's MenuChoice.

@@ -5,12 +5,13 @@
 
 namespace magic_item {
 
-std::string_view ItemSweep::Item(unsigned char menu_character, std::int16_t seed) {
+SweptItem ItemSweep::Run(unsigned char menu_character, std::int16_t seed) {
   text_.clear();
+  spans_.Start(output_.Position());
   Turn turn(seed, output_);
-  RunMenuChoice(turn, menu_character);
+  const Category* category = RunMenuChoice(turn, menu_character);
   output_.Flush();
-  return text_;
+  return {text_, spans_.spans, category};
 }
 
 }  // namespace magic_item

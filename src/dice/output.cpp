@@ -8,6 +8,7 @@ namespace magic_item {
 Output& Output::TextBeyondTheBuffer(std::string_view text) {
   Flush();
   if (text.size() > buffer_.size()) {
+    handed_ += text.size();
     sink_.Write(text);
     return *this;
   }
@@ -19,12 +20,15 @@ Output& Output::TextBeyondTheBuffer(std::string_view text) {
 Output& Output::Number(int value) {
   std::array<char, 16> digits{};
   const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  return Text(std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
+  const auto length = static_cast<std::size_t>(result.ptr - digits.data());
+  if (number_spans_ != nullptr) number_spans_->NumberWritten(Position(), length);
+  return Text(std::string_view(digits.data(), length));
 }
 
 void Output::Flush() {
   if (used_ == 0) return;
   const std::string_view held(buffer_.data(), used_);
+  handed_ += used_;
   used_ = 0;
   sink_.Write(held);
 }

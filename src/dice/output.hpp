@@ -15,6 +15,16 @@ class ByteSink {
   virtual void Write(std::string_view bytes) = 0;
 };
 
+// Told where each number that Output::Number writes lies among the bytes
+// written: its first byte's position, counted from the output's first byte,
+// and its length. Every number a generator rolls is written by Number, so the
+// catalog learns here which digits of an item the dice produced.
+class NumberSpanReceiver {
+ public:
+  virtual ~NumberSpanReceiver() = default;
+  virtual void NumberWritten(std::size_t position, std::size_t length) = 0;
+};
+
 // The console output of every generator: fixed texts, whole numbers, single
 // characters and line ends, held in a buffer until Flush or until it is full.
 class Output {
@@ -42,6 +52,12 @@ class Output {
   }
   Output& EndLine() { return Char('\n'); }
 
+  // Bytes written so far, held ones included: the position of the next byte.
+  std::size_t Position() const { return handed_ + used_; }
+
+  // Tells `receiver` of every number written from now on; none by default.
+  void ReportNumbersTo(NumberSpanReceiver* receiver) { number_spans_ = receiver; }
+
   // Hands everything held to the sink. The buffer is emptied even when the
   // sink refuses it, so a stop does not try the same bytes twice.
   void Flush();
@@ -54,6 +70,8 @@ class Output {
   ByteSink& sink_;
   std::array<char, 65536> buffer_{};  // large blocks: few system calls
   std::size_t used_ = 0;
+  std::size_t handed_ = 0;  // bytes handed to the sink so far
+  NumberSpanReceiver* number_spans_ = nullptr;
 };
 
 }  // namespace magic_item

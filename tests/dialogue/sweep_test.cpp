@@ -28,5 +28,20 @@ TEST(ItemSweep, QuittingPrintsNothing) {
   EXPECT_EQ(sweep.Item('Q', 17), "");
 }
 
+// The category that ran, the letter's own or the one true random picked, and
+// the rolled numbers counted from the item's first byte, whatever came before.
+TEST(ItemSweep, ReportsTheCategoryThatRanAndTheRolledNumbers) {
+  ItemSweep sweep;
+  EXPECT_EQ(sweep.Run('t', 13).category->letter, 'd');
+  EXPECT_EQ(sweep.Run('x', 17).category->letter, 'j');
+  EXPECT_EQ(sweep.Run('S', 13).category->letter, 's');
+  EXPECT_EQ(sweep.Run('q', 13).category, nullptr);
+  const SweptItem rod = sweep.Run('d', 17);
+  ASSERT_EQ(rod.text, "Rod of Resurrection 42 charges left\n");
+  ASSERT_EQ(rod.numbers.size(), 1u);
+  EXPECT_EQ(rod.text.substr(rod.numbers[0].offset, rod.numbers[0].length), "42");
+  EXPECT_TRUE(sweep.Run('c', 17).numbers.empty());
+}
+
 }  // namespace
 }  // namespace magic_item
