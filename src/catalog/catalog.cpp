@@ -6,16 +6,14 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "dialogue/input_rules.hpp"
 #include "dialogue/main_loop.hpp"
 #include "dialogue/menu.hpp"
-#include "dialogue/sweep.hpp"
 
 namespace magic_item::catalog {
 namespace {
 
 constexpr int kSeedCount = kLastSeed - kFirstSeed + 1;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void WriteJsonString(Output& out, std::string_view text) {
   out.Char('"');
@@ -47,7 +45,7 @@ std::string Percent(int count) {
 
 void AddSeed(ItemOdds& odds, const FoldedLine& folded, int seed) {
   if (odds.count == 0) {
-    odds.item = folded.item.empty() ? "(nothing)" : folded.item;
+    odds.item = folded.item;
     odds.lowest = folded.numbers;
     odds.highest = folded.numbers;
     odds.first_seed = seed;
@@ -58,6 +56,34 @@ void AddSeed(ItemOdds& odds, const FoldedLine& folded, int seed) {
     }
   }
   ++odds.count;
+}
+
+// The letter of the category that true random picked, for a true-random
+// letter; 0 for any other.
+char PickedCategory(unsigned char letter, const SweptItem& item) {
+  return IsTrueRandom(letter) && item.category != nullptr ? item.category->letter : 0;
+}
+
+void WriteItemLine(Output& out, int seed, unsigned char letter, char category, std::string_view text) {
+  out.Text("{\"seed\": ").Number(seed).Text(", \"letter\": ");
+  WriteJsonString(out, std::string_view(reinterpret_cast<const char*>(&letter), 1));
+  if (category != 0) out.Text(", \"category\": \"").Char(category).Char('"');
+  out.Text(", \"text\": ");
+  WriteJsonString(out, text);
+  out.Char('}').EndLine();
+}
+
+std::int64_t ValueOf(std::string_view digits) {
+  std::int64_t value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
+constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool HoldsIgnoringCase(std::string_view text, std::string_view lower_needle) {
+  return std::search(text.begin(), text.end(), lower_needle.begin(), lower_needle.end(),
+                     [](char a, char b) { return LowerAscii(a) == b; }) != text.end();
 }
 
 // Markdown table cells: a bar would end the cell.
@@ -77,40 +103,53 @@ std::optional<unsigned char> ParseLetter(std::string_view argument) {
   return static_cast<unsigned char>(argument[0]);
 }
 
-std::optional<int> ParseSeed(std::string_view argument) {
-  int value = 0;
-  const char* end = argument.data() + argument.size();
-  const auto result = std::from_chars(argument.data(), end, value);
-  if (argument.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  if (value < kFirstSeed || value > kLastSeed) return std::nullopt;
-  return value;
+bool IsTrueRandom(unsigned char letter) {
+  const Category* category = CategoryOfLetter(letter);
+  return !IsQuit(letter) && (category == nullptr || category->generate == nullptr);
+}
+
+std::string ItemLetters() {
+  std::string letters;
+  for (const Category& category : Categories()) {
+    if (category.HasItem()) letters += category.letter;
+  }
+  return letters;
+}
+
+std::optional<std::int16_t> ParseSeed(std::string_view argument) {
+  const SeedReading reading = ReadSeedOfText(argument);
+  if (reading.kind != SeedReading::Kind::kSeed) return std::nullopt;
+  return reading.seed;
 }
 
 void WriteList(Output& out, unsigned char letter, int first, int last) {
   ItemSweep sweep;
   for (int seed = first; seed <= last; ++seed) {
-    out.Text("{\"seed\": ").Number(seed).Text(", \"letter\": ");
-    WriteJsonString(out, std::string_view(reinterpret_cast<const char*>(&letter), 1));
-    out.Text(", \"text\": ");
-    WriteJsonString(out, sweep.Item(letter, static_cast<std::int16_t>(seed)));
-    out.Char('}').EndLine();
+    const SweptItem item = sweep.Run(letter, static_cast<std::int16_t>(seed));
+    WriteItemLine(out, seed, letter, PickedCategory(letter, item), item.text);
   }
 }
 
-FoldedLine FoldNumbers(std::string_view line) {
+FoldedLine FoldItem(std::string_view text, std::span<const NumberSpan> rolled_numbers) {
+  const std::string_view line = FirstLine(text);
   FoldedLine folded;
-  for (std::size_t i = 0; i < line.size();) {
-    const bool after_sign = i > 0 && (line[i - 1] == '+' || line[i - 1] == '-');
-    if (!IsDigit(line[i]) || after_sign) {
-      folded.item += line[i++];
-      continue;
-    }
-    std::int64_t value = 0;
-    for (; i < line.size() && IsDigit(line[i]); ++i) value = std::min<std::int64_t>(value * 10 + (line[i] - '0'), 1'000'000'000'000);
-    folded.item += '#';
-    folded.numbers.push_back(value);
+  std::size_t copied = 0;
+  for (const NumberSpan& number : rolled_numbers) {
+    if (number.offset + number.length > line.size()) break;  // on a later line
+    const char before = number.offset > 0 ? line[number.offset - 1] : ' ';
+    if (before == '+' || before == '-') continue;  // a bonus stays as written
+    folded.item.append(line.substr(copied, number.offset - copied)).append("#");
+    folded.numbers.push_back(ValueOf(line.substr(number.offset, number.length)));
+    copied = number.offset + number.length;
   }
+  folded.item.append(line.substr(copied));
+  if (folded.item.empty()) folded.item = "(nothing)";
   return folded;
+}
+
+FoldedLine FoldItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed) {
+  const SweptItem item = sweep.Run(letter, seed);
+  return FoldItem(item.text, item.numbers);
 }
 
 std::vector<ItemOdds> Odds(unsigned char letter) {
@@ -118,7 +157,7 @@ std::vector<ItemOdds> Odds(unsigned char letter) {
   std::unordered_map<std::string, std::size_t> index;
   ItemSweep sweep;
   for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
-    const FoldedLine folded = FoldNumbers(FirstLine(sweep.Item(letter, static_cast<std::int16_t>(seed))));
+    const FoldedLine folded = FoldItem(sweep, letter, static_cast<std::int16_t>(seed));
     const auto [at, added] = index.try_emplace(folded.item, odds.size());
     if (added) odds.emplace_back();
     AddSeed(odds[at->second], folded, seed);
@@ -140,6 +179,7 @@ std::string NumberRanges(const ItemOdds& odds) {
 }
 
 void WriteOdds(Output& out, const std::vector<ItemOdds>& odds) {
+  out.Text("count\tpercent\titem\tnumbers\tfirst_seed\n");
   for (const ItemOdds& item : odds) {
     out.Number(item.count).Char('\t').Text(Percent(item.count)).Char('\t').Text(item.item).Char('\t');
     out.Text(NumberRanges(item)).Char('\t').Number(item.first_seed).EndLine();
@@ -147,25 +187,68 @@ void WriteOdds(Output& out, const std::vector<ItemOdds>& odds) {
 }
 
 void WriteOddsDocument(Output& out) {
+  const auto heading = [&](const Category& category) {
+    out.Char(category.letter).Text(" (").Text(category.label).Char(')');
+  };
   out.Text("# The odds of every item\n\n");
   out.Text(
       "Each menu letter draws its item from the seed alone, and the seed has 65,536 values, so these chances are "
       "exact: the number of seeds, out of 65,536, that print the item. An item is the first line that a seed "
-      "prints; every number in it that is not a bonus (a number right after \"+\" or \"-\") shows as \"#\", and the "
-      "numbers column gives the smallest and largest value of each \"#\" in turn. The example seed is the first "
-      "that prints the item.\n\n");
-  out.Text("This file is generated: `cmake --build build --target odds_document` writes it anew.\n");
-  const auto write_letter = [&](unsigned char letter, std::string_view label) {
-    out.Text("\n## ").Char(static_cast<char>(letter)).Text(" (").Text(label).Text(")\n\n");
-    out.Text("| Seeds | Percent | Item | Numbers | Example seed |\n|---:|---:|---|---|---:|\n");
-    for (const ItemOdds& item : Odds(letter)) {
+      "prints, with every number that the dice rolled for it (charges, doses, uses, counts, a rolled level) shown "
+      "as \"#\", so that items that differ only in such a number count as one; a bonus right after \"+\" or "
+      "\"-\" stays as written, and so does every number of a table's own text, so that different rows of a "
+      "table stay apart. The numbers column gives the smallest and largest value of each \"#\" in turn. The "
+      "example seed is the first that prints the item.\n\n");
+  out.Text("This file is generated: `cmake --build build --target odds_document` writes it anew.\n\n");
+  for (const Category& category : Categories()) {
+    if (!category.HasItem()) continue;
+    // The anchor of a heading: lower case, its blanks as "-", its brackets gone.
+    out.Text("- [");
+    heading(category);
+    out.Text("](#").Char(category.letter).Char('-');
+    for (const char c : category.label) out.Char(c == ' ' ? '-' : c);
+    out.Text(")\n");
+  }
+  for (const Category& category : Categories()) {
+    if (!category.HasItem()) continue;
+    out.Text("\n## ");
+    heading(category);
+    out.Text("\n\n| Seeds | Percent | Item | Numbers | Example seed |\n|---:|---:|---|---|---:|\n");
+    for (const ItemOdds& item : Odds(static_cast<unsigned char>(category.letter))) {
       out.Text("| ").Number(item.count).Text(" | ").Text(Percent(item.count)).Text(" | ").Text(TableCell(item.item));
       out.Text(" | ").Text(NumberRanges(item)).Text(" | ").Number(item.first_seed).Text(" |\n");
     }
-  };
-  for (const Category& category : Categories()) {
-    if (category.HasItem()) write_letter(static_cast<unsigned char>(category.letter), category.label);
   }
+}
+
+std::size_t FindItems(std::string_view text, std::string_view letters,
+                      const std::function<void(const FoundItem&, std::string_view item_text)>& each) {
+  std::string needle(text);
+  std::transform(needle.begin(), needle.end(), needle.begin(), LowerAscii);
+  ItemSweep sweep;
+  std::size_t found = 0;
+  for (const char letter_char : letters) {
+    const auto letter = static_cast<unsigned char>(letter_char);
+    for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+      const SweptItem item = sweep.Run(letter, static_cast<std::int16_t>(seed));
+      if (!HoldsIgnoringCase(item.text, needle)) continue;
+      ++found;
+      each({static_cast<std::int16_t>(seed), letter, PickedCategory(letter, item)}, item.text);
+    }
+  }
+  return found;
+}
+
+std::vector<FoundItem> FindItems(std::string_view text, std::string_view letters) {
+  std::vector<FoundItem> found;
+  FindItems(text, letters, [&](const FoundItem& item, std::string_view) { found.push_back(item); });
+  return found;
+}
+
+std::size_t WriteFound(Output& out, std::string_view text, std::string_view letters) {
+  return FindItems(text, letters, [&](const FoundItem& item, std::string_view item_text) {
+    WriteItemLine(out, item.seed, item.letter, item.category, item_text);
+  });
 }
 
 }  // namespace magic_item::catalog

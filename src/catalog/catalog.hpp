@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dialogue/sweep.hpp"
 #include "dice/output.hpp"
 
 namespace magic_item::catalog {
@@ -15,44 +19,84 @@ namespace magic_item::catalog {
 // character means true random, as in the dialogue.
 std::optional<unsigned char> ParseLetter(std::string_view argument);
 
-// A seed given on the command line: a decimal whole number from -32768 to
-// 32767.
-std::optional<int> ParseSeed(std::string_view argument);
+// Whether the menu character lets the hundred-sided roll pick the category:
+// "t" and every character that names no category.
+bool IsTrueRandom(unsigned char letter);
+
+// Every menu letter with an item, in the menu's order: "abcdefghijklmnoprst".
+std::string ItemLetters();
+
+// A seed given as text, in any form the program's prompt takes ("+3", "0042",
+// "$2A", "-$1", "70000"), by the prompt's own rules: the 16-bit seed that
+// counts, or nothing for a text that the prompt would not take as a seed.
+std::optional<std::int16_t> ParseSeed(std::string_view argument);
 
 // One line per seed from `first` to `last`, in order:
-// {"seed": S, "letter": "L", "text": "..."} with the item's exact text.
+// {"seed": S, "letter": "L", "text": "..."} with the item's exact text; for a
+// true-random letter, "category": "C" after the letter names the category
+// that the hundred-sided roll picked.
 void WriteList(Output& out, unsigned char letter, int first, int last);
 
-// An item line with its numbers folded: every run of decimal digits that does
-// not directly follow "+" or "-" becomes "#", so that charges, doses and
-// counts fold together while bonuses stay apart. The numbers are kept in order.
+// An item folded for counting: its first line, where every number that the
+// dice rolled reads "#" (unless it directly follows "+" or "-": a bonus stays
+// as written), and the values of those numbers in order. Every digit of a
+// table's own text stays as written. An empty first line reads "(nothing)".
 struct FoldedLine {
   std::string item;
   std::vector<std::int64_t> numbers;
 };
-FoldedLine FoldNumbers(std::string_view line);
+
+// The fold of one item, given its text and the spans of its rolled numbers
+// (as an ItemSweep reports them), exactly as Odds folds it.
+FoldedLine FoldItem(std::string_view text, std::span<const NumberSpan> rolled_numbers);
+
+// The fold of the item that this seed and menu character print.
+FoldedLine FoldItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed);
 
 // One distinct item among all 65,536 seeds of a menu character.
 struct ItemOdds {
-  std::string item;  // the folded first line; "(nothing)" for an empty one
+  std::string item;  // the folded first line
   int count = 0;     // seeds, out of 65,536
   std::vector<std::int64_t> lowest;   // per "#", in order
   std::vector<std::int64_t> highest;  // per "#", in order
   int first_seed = 0;
 };
 
-// Every distinct item, the most frequent first, then by item.
+// Every distinct folded item of the menu character, the most frequent first,
+// then by item.
 std::vector<ItemOdds> Odds(unsigned char letter);
 
 // "11-50, 3": the range of each "#", smallest and largest value.
 std::string NumberRanges(const ItemOdds& odds);
 
-// The odds as tab-separated lines: count, percent, item, number ranges, first
-// seed.
+// The odds as tab-separated lines under a header line that names the columns:
+// count, percent, item, number ranges, first seed.
 void WriteOdds(Output& out, const std::vector<ItemOdds>& odds);
 
 // The document of the odds of every category letter and of true random, in
 // Markdown.
 void WriteOddsDocument(Output& out);
+
+// One seed and menu letter whose item holds the text sought.
+struct FoundItem {
+  std::int16_t seed = 0;
+  unsigned char letter = 0;
+  // For a true-random letter, the letter of the category that the roll
+  // picked; 0 for any other letter.
+  char category = 0;
+};
+
+// Every seed and letter whose item (all of its lines) holds `text`, compared
+// without regard to ASCII case: over the menu letters in the order given,
+// seeds in ascending order within each letter. `each` sees every match with
+// the item's text, valid only during the call. Returns the number of matches.
+std::size_t FindItems(std::string_view text, std::string_view letters,
+                      const std::function<void(const FoundItem&, std::string_view item_text)>& each);
+
+// The same matches, gathered.
+std::vector<FoundItem> FindItems(std::string_view text, std::string_view letters);
+
+// The matches as JSON lines in the form of WriteList. Returns their number.
+std::size_t WriteFound(Output& out, std::string_view text, std::string_view letters);
 
 }  // namespace magic_item::catalog

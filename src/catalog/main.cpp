@@ -1,5 +1,5 @@
-// magic-item-catalog: what every seed prints, and the exact odds of every
-// item, from the same tables as the dialogue.
+// magic-item-catalog: what every seed prints, which seeds print an item, and
+// the exact odds of every item, from the same tables as the dialogue.
 #include <unistd.h>
 
 #include <csignal>
@@ -11,7 +11,6 @@
 
 #include "catalog/catalog.hpp"
 #include "dialogue/posix_streams.hpp"
-#include "dialogue/sweep.hpp"
 #include "dice/runtime_stop.hpp"
 
 namespace {
@@ -19,24 +18,33 @@ namespace {
 using magic_item::Output;
 namespace catalog = magic_item::catalog;
 
+constexpr int kNothingFound = 1;
 constexpr int kUsageError = 2;
 
 constexpr std::string_view kUsage =
-    "usage: magic-item-catalog list LETTER [FROM [TO]]\n"
+    "usage: magic-item-catalog list LETTER [SEED | FROM TO]\n"
+    "       magic-item-catalog find TEXT [LETTERS]\n"
     "       magic-item-catalog odds LETTER\n"
     "       magic-item-catalog document\n"
-    "       magic-item-catalog --help\n"
+    "       magic-item-catalog --help | --version\n"
     "\n"
-    "list      one JSON object per seed from FROM to TO (default -32768 to 32767):\n"
-    "          {\"seed\": S, \"letter\": \"L\", \"text\": \"...\"}, the exact text the\n"
-    "          program prints as the item for that seed and menu letter\n"
-    "odds      one tab-separated line per distinct item over all 65,536 seeds:\n"
-    "          count, percent, item, number ranges, first seed; numbers that are\n"
-    "          not bonuses fold into \"#\"\n"
+    "list      one JSON object per seed: {\"seed\": S, \"letter\": \"L\", \"text\": \"...\"},\n"
+    "          the exact text the program prints as the item for that seed and\n"
+    "          menu letter; for SEED alone, from FROM to TO, or every seed from\n"
+    "          -32768 to 32767; a true-random letter adds \"category\": \"C\", the\n"
+    "          category that its hundred-sided roll picked\n"
+    "find      the same lines for every seed whose item holds TEXT, in any case,\n"
+    "          over LETTERS in the order given (default: abcdefghijklmnoprst);\n"
+    "          status 0 when something was found, 1 when nothing was\n"
+    "odds      a header line, then one tab-separated line per distinct item over\n"
+    "          all 65,536 seeds: count, percent, item, numbers, first seed; the\n"
+    "          numbers that the dice rolled fold into \"#\", bonuses stay apart\n"
     "document  the odds of every category letter and of true random, in Markdown\n"
     "\n"
     "LETTER is a menu letter in either case; q is refused; any other single\n"
-    "character means true random, as in the program's menu.\n";
+    "character means true random, as in the program's menu. A seed is written as\n"
+    "at the program's prompt (42, +3, 0042, $2A, -$1) and only its low 16 bits\n"
+    "count: 70000 is 4464.\n";
 
 int UsageError(const char* problem, std::string_view argument = "") {
   std::fprintf(stderr, "magic-item-catalog: %s%.*s (see magic-item-catalog --help)\n", problem,
@@ -49,16 +57,17 @@ struct Range {
   int last = magic_item::kLastSeed;
 };
 
-// Runs the command with its output buffered to standard output; a refused
-// write ends it with a message and the same code as the program's stop.
+// Runs the command with its output buffered to standard output and returns
+// the command's status; a refused write ends it with a message and the same
+// code as the program's stop.
 template <typename Command>
 int WithOutput(Command command) {
   magic_item::FileDescriptorSink sink(STDOUT_FILENO);
   Output out(sink);
   try {
-    command(out);
+    const int status = command(out);
     out.Flush();
-    return 0;
+    return status;
   } catch (const magic_item::RuntimeStop& stop) {
     const char* why = stop.code == magic_item::kDiskFull ? "the device is full" : std::strerror(stop.code);
     std::fprintf(stderr, "magic-item-catalog: cannot write the output: %s\n", why);
@@ -66,46 +75,96 @@ int WithOutput(Command command) {
   }
 }
 
+std::optional<unsigned char> LetterArgument(std::string_view argument) {
+  const std::optional<unsigned char> letter = catalog::ParseLetter(argument);
+  if (!letter) UsageError("not a menu letter with an item: ", argument);
+  return letter;
+}
+
+std::optional<int> SeedArgument(const char* name, std::string_view argument) {
+  const std::optional<std::int16_t> seed = catalog::ParseSeed(argument);
+  if (!seed) {
+    std::fprintf(stderr, "magic-item-catalog: %s is not a seed: %.*s (see magic-item-catalog --help)\n", name,
+                 static_cast<int>(argument.size()), argument.data());
+  }
+  return seed;
+}
+
 int List(const std::vector<std::string_view>& arguments) {
-  if (arguments.size() < 2 || arguments.size() > 4) return UsageError("list takes LETTER [FROM [TO]]");
-  const std::optional<unsigned char> letter = catalog::ParseLetter(arguments[1]);
-  if (!letter) return UsageError("not a menu letter with an item: ", arguments[1]);
+  if (arguments.size() < 2 || arguments.size() > 4) return UsageError("list takes LETTER [SEED | FROM TO]");
+  const std::optional<unsigned char> letter = LetterArgument(arguments[1]);
+  if (!letter) return kUsageError;
   Range range;
-  if (arguments.size() >= 3) {
-    const std::optional<int> first = catalog::ParseSeed(arguments[2]);
-    if (!first) return UsageError("FROM is not a seed from -32768 to 32767: ", arguments[2]);
-    range.first = *first;
+  if (arguments.size() == 3) {
+    const std::optional<int> seed = SeedArgument("SEED", arguments[2]);
+    if (!seed) return kUsageError;
+    range = {*seed, *seed};
+  } else if (arguments.size() == 4) {
+    const std::optional<int> first = SeedArgument("FROM", arguments[2]);
+    if (!first) return kUsageError;
+    const std::optional<int> last = SeedArgument("TO", arguments[3]);
+    if (!last) return kUsageError;
+    range = {*first, *last};
+    if (range.first > range.last) return UsageError("FROM is above TO");
   }
-  if (arguments.size() == 4) {
-    const std::optional<int> last = catalog::ParseSeed(arguments[3]);
-    if (!last) return UsageError("TO is not a seed from -32768 to 32767: ", arguments[3]);
-    range.last = *last;
+  return WithOutput([&](Output& out) {
+    catalog::WriteList(out, *letter, range.first, range.last);
+    return 0;
+  });
+}
+
+int Find(const std::vector<std::string_view>& arguments) {
+  if (arguments.size() < 2 || arguments.size() > 3) return UsageError("find takes TEXT [LETTERS]");
+  const std::string all_letters = catalog::ItemLetters();
+  const std::string_view letters = arguments.size() == 3 ? arguments[2] : all_letters;
+  if (letters.empty()) return UsageError("LETTERS is empty");
+  for (const char letter : letters) {
+    if (!catalog::ParseLetter(std::string_view(&letter, 1))) return UsageError("not a menu letter with an item: ", letters);
   }
-  if (range.first > range.last) return UsageError("FROM is above TO");
-  return WithOutput([&](Output& out) { catalog::WriteList(out, *letter, range.first, range.last); });
+  return WithOutput([&](Output& out) {
+    return catalog::WriteFound(out, arguments[1], letters) > 0 ? 0 : kNothingFound;
+  });
 }
 
 int Odds(const std::vector<std::string_view>& arguments) {
   if (arguments.size() != 2) return UsageError("odds takes one LETTER");
-  const std::optional<unsigned char> letter = catalog::ParseLetter(arguments[1]);
-  if (!letter) return UsageError("not a menu letter with an item: ", arguments[1]);
-  return WithOutput([&](Output& out) { catalog::WriteOdds(out, catalog::Odds(*letter)); });
+  const std::optional<unsigned char> letter = LetterArgument(arguments[1]);
+  if (!letter) return kUsageError;
+  return WithOutput([&](Output& out) {
+    catalog::WriteOdds(out, catalog::Odds(*letter));
+    return 0;
+  });
 }
 
 int Document(const std::vector<std::string_view>& arguments) {
   if (arguments.size() != 1) return UsageError("document takes no arguments");
-  return WithOutput([](Output& out) { catalog::WriteOddsDocument(out); });
+  return WithOutput([](Output& out) {
+    catalog::WriteOddsDocument(out);
+    return 0;
+  });
+}
+
+int WriteText(std::string_view text) {
+  return WithOutput([&](Output& out) {
+    out.Text(text);
+    return 0;
+  });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a refused write
+  // SIGPIPE keeps the action it came with: by default a reader that goes away
+  // early, as `head` does, ends the catalog quietly, as it ends cat and grep.
+  // A file past its size limit shows as a refused write.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (arguments.empty()) return UsageError("no verb given");
   const std::string_view verb = arguments[0];
-  if (verb == "--help" || verb == "-h") return WithOutput([](Output& out) { out.Text(kUsage); });
+  if (verb == "--help" || verb == "-h") return WriteText(kUsage);
+  if (verb == "--version") return WriteText("magic-item-catalog " MAGIC_ITEM_VERSION "\n");
   if (verb == "list") return List(arguments);
+  if (verb == "find") return Find(arguments);
   if (verb == "odds") return Odds(arguments);
   if (verb == "document") return Document(arguments);
   return UsageError("unknown verb: ", verb);

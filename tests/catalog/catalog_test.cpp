@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -41,21 +41,29 @@ std::string JsonText(const std::string& text) {
 
 // Each line carries exactly the item that the dialogue prints for the seed:
 // an open line (a rod without its name leaves none open, so the staff of the
-// same seed), a multi-line item and an ordinary one.
+// same seed), a multi-line item and an ordinary one; a true-random letter
+// names the category that its roll picked.
 TEST(CatalogList, LinesCarryTheDialoguesItems) {
-  for (const auto& [letter, seed] : std::vector<std::pair<char, int>>{
-           {'d', -28853}, {'c', 6762}, {'s', 1}, {'s', 11}, {'h', 90}, {'t', 13}, {'x', 13}}) {
-    const std::string item = testing::ItemFor(std::to_string(seed), std::string(1, letter));
-    EXPECT_EQ(Listed(static_cast<unsigned char>(letter), seed, seed),
-              "{\"seed\": " + std::to_string(seed) + ", \"letter\": \"" + letter + "\", \"text\": \"" + JsonText(item) +
-                  "\"}\n")
-        << letter << " " << seed;
+  struct Case {
+    char letter;
+    int seed;
+    std::string category;
+  };
+  for (const Case& c : std::vector<Case>{{'d', -28853, ""}, {'c', 6762, ""}, {'s', 1, ""}, {'s', 11, ""},
+                                         {'h', 90, ""}, {'t', 13, "d"}, {'x', 13, "d"}, {'t', 17, "j"}}) {
+    const std::string item = testing::ItemFor(std::to_string(c.seed), std::string(1, c.letter));
+    const std::string category = c.category.empty() ? "" : ", \"category\": \"" + c.category + "\"";
+    EXPECT_EQ(Listed(static_cast<unsigned char>(c.letter), c.seed, c.seed),
+              "{\"seed\": " + std::to_string(c.seed) + ", \"letter\": \"" + c.letter + "\"" + category +
+                  ", \"text\": \"" + JsonText(item) + "\"}\n")
+        << c.letter << " " << c.seed;
   }
 }
 
 TEST(CatalogList, ALetterThatIsNotAsciiIsEscaped) {
   const std::string listed = Listed(0xFF, 13, 13);
-  EXPECT_TRUE(listed.starts_with("{\"seed\": 13, \"letter\": \"\\u00ff\", \"text\": \"Rod of Flailing")) << listed;
+  EXPECT_TRUE(listed.starts_with("{\"seed\": 13, \"letter\": \"\\u00ff\", \"category\": \"d\", \"text\": \"Rod of Flailing"))
+      << listed;
 }
 
 TEST(CatalogList, GoesFromTheFirstSeedToTheLastInOrder) {
@@ -65,27 +73,35 @@ TEST(CatalogList, GoesFromTheFirstSeedToTheLastInOrder) {
   EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 2);
 }
 
-TEST(CatalogFold, DigitsFoldUnlessTheyFollowASign) {
+// Only the spans of rolled numbers fold, and only on the first line; a bonus
+// and every digit of the fixed text stay as written.
+TEST(CatalogFold, OnlyRolledNumbersFold) {
   struct Case {
-    const char* line;
-    const char* item;
+    std::string text;
+    std::vector<NumberSpan> rolled;
+    std::string item;
     std::vector<std::int64_t> numbers;
   };
   const std::vector<Case> cases = {
-      {"Rod of Resurrection 42 charges left", "Rod of Resurrection # charges left", {42}},
-      {"Pole Arm +1", "Pole Arm +1", {}},
-      {"Pole Arm -1", "Pole Arm -1", {}},
-      {"15 Arrows +1", "# Arrows +1", {15}},
-      {"Wizard Scroll of 2 spells (2-9,2-7)", "Wizard Scroll of # spells (#-9,#-7)", {2, 2, 2}},
-      {"Ring of Protection +3, 5' radius", "Ring of Protection +3, #' radius", {5}},
-      {"Beaker of Plentiful Potions with5 doses", "Beaker of Plentiful Potions with# doses", {5}},
-      {"", "", {}},
+      {"Rod of Resurrection 42 charges left\n", {{20, 2}}, "Rod of Resurrection # charges left", {42}},
+      {"Wizard Scroll of 4 spells (1-8,1-6)\n", {}, "Wizard Scroll of 4 spells (1-8,1-6)", {}},
+      {"15 Arrows +1\n", {{0, 2}}, "# Arrows +1", {15}},
+      {"Staff of Spear +3 \n", {{16, 1}}, "Staff of Spear +3 ", {}},
+      {"Thing -2 and 7\n", {{7, 1}, {13, 1}}, "Thing -2 and #", {7}},
+      {"Beaker of Plentiful Potions with5 doses\nPotion of Healing\n", {{32, 1}},
+       "Beaker of Plentiful Potions with# doses", {5}},
+      {"Pole Arm +1\n   Intelligence 14, speech\n", {{28, 2}}, "Pole Arm +1", {}},
+      {"", {}, "(nothing)", {}},
   };
   for (const Case& c : cases) {
-    const FoldedLine folded = FoldNumbers(c.line);
-    EXPECT_EQ(folded.item, c.item) << c.line;
-    EXPECT_EQ(folded.numbers, c.numbers) << c.line;
+    const FoldedLine folded = FoldItem(c.text, c.rolled);
+    EXPECT_EQ(folded.item, c.item) << c.text;
+    EXPECT_EQ(folded.numbers, c.numbers) << c.text;
   }
+  ItemSweep sweep;
+  const FoldedLine rod = FoldItem(sweep, 'd', 17);
+  EXPECT_EQ(rod.item, "Rod of Resurrection # charges left");
+  EXPECT_EQ(rod.numbers, std::vector<std::int64_t>{42});
 }
 
 std::string OddsText(unsigned char letter) {
@@ -100,6 +116,7 @@ std::string OddsText(unsigned char letter) {
 // the one rod with no name.
 TEST(CatalogOdds, RodsWhole) {
   EXPECT_EQ(OddsText('d'),
+            "count\tpercent\titem\tnumbers\tfirst_seed\n"
             "6554\t10.0006\tRod of Alertness # charges left\t41-50\t-32767\n"
             "6554\t10.0006\tRod of Cancellation # charges left\t41-50\t-32765\n"
             "6554\t10.0006\tRod of Security # charges left\t41-50\t-32756\n"
@@ -115,6 +132,30 @@ TEST(CatalogOdds, RodsWhole) {
             "3276\t4.9988\tRod of Rulership # charges left\t41-50\t-32768\n"
             "3276\t4.9988\tRod of Splendor # charges left\t41-50\t-32761\n"
             "1\t0.0015\tRod of  # charges left\t46\t-28853\n");
+}
+
+const ItemOdds* OddsOf(const std::vector<ItemOdds>& odds, std::string_view item) {
+  const auto found = std::find_if(odds.begin(), odds.end(), [&](const ItemOdds& entry) { return entry.item == item; });
+  return found != odds.end() ? &*found : nullptr;
+}
+
+// Rows of a table whose fixed texts differ stay apart; what the dice rolled
+// still folds, with its range.
+TEST(CatalogOdds, FixedTextRowsStayApartWhileRolledNumbersFold) {
+  const std::vector<ItemOdds> scrolls = Odds('b');
+  for (const char* row : {"Wizard Scroll of 4 spells (1-8,1-6)", "Wizard Scroll of 5 spells (1-8,1-6)",
+                          "Wizard Scroll of 7 spells (4-9,4-7)"}) {
+    EXPECT_NE(OddsOf(scrolls, row), nullptr) << row;
+  }
+  const std::vector<ItemOdds> jewels = Odds('h');
+  for (const char* row : {"Necklace of Missles  1 5D and 2 3D", "Necklace of Missles  1 7D 2 5D and 4 3D",
+                          "Necklace of Missles  1 11D 2 9D 2 7D 2 5D and 2 3D"}) {
+    EXPECT_NE(OddsOf(jewels, row), nullptr) << row;
+  }
+  const ItemOdds* scarab = OddsOf(jewels, "Scarab of Insanity # charges");
+  ASSERT_NE(scarab, nullptr);
+  EXPECT_EQ(NumberRanges(*scarab), "9-16");
+  for (const ItemOdds& item : jewels) EXPECT_EQ(item.item.find("#D"), std::string::npos) << item.item;
 }
 
 TEST(CatalogOdds, CountsAddUpForEveryLetter) {
@@ -188,9 +229,24 @@ CatalogRun RunCatalog(const std::vector<std::string>& arguments, int output_desc
 
 TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
   const std::vector<std::vector<std::string>> cases = {
-      {},          {"lists", "d"}, {"list"},           {"list", "q"},           {"list", "Q"},
-      {"list", "dd"}, {"list", "d", "5", "4"}, {"list", "d", "x"}, {"list", "d", "-32769"}, {"list", "d", "0", "32768"},
-      {"list", "d", "1", "2", "3"}, {"odds"}, {"odds", "q"}, {"document", "x"},
+      {},
+      {"lists", "d"},
+      {"list"},
+      {"list", "q"},
+      {"list", "Q"},
+      {"list", "dd"},
+      {"list", "d", "x"},
+      {"list", "d", " "},
+      {"list", "d", "5", "4"},
+      {"list", "d", "0", "$FFFF"},  // -1: FROM is above TO
+      {"list", "d", "1", "2", "3"},
+      {"find"},
+      {"find", "Rod", ""},
+      {"find", "Rod", "dq"},
+      {"find", "Rod", "d", "e"},
+      {"odds"},
+      {"odds", "q"},
+      {"document", "x"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     const CatalogRun run = RunCatalog(arguments);
@@ -202,16 +258,66 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
   }
 }
 
-TEST(CatalogProgram, HelpAndListThroughTheBuiltProgram) {
+TEST(CatalogProgram, HelpVersionAndListThroughTheBuiltProgram) {
   const CatalogRun help = RunCatalog({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.output.starts_with("usage: magic-item-catalog list LETTER [FROM [TO]]\n")) << help.output;
-  const CatalogRun list = RunCatalog({"list", "D", "17", "17"});
+  EXPECT_TRUE(help.output.starts_with("usage: magic-item-catalog list LETTER [SEED | FROM TO]\n")) << help.output;
+  const CatalogRun version = RunCatalog({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "magic-item-catalog " MAGIC_ITEM_VERSION "\n");
+  const CatalogRun list = RunCatalog({"list", "D", "17"});
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(list.output, "{\"seed\": 17, \"letter\": \"D\", \"text\": \"Rod of Resurrection 42 charges left\\n\"}\n");
 }
 
-TEST(CatalogProgram, AFullOrClosedOutputEndsWithAMessageAndItsCode) {
+// A seed in every form the prompt takes, reported as the 16-bit seed that
+// counts; a range goes from its first seed to its last.
+TEST(CatalogProgram, ListTakesSeedsAsThePromptDoes) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<int>>> cases = {
+      {{"+3"}, {3}},          {{"0042"}, {42}},     {{"$2A"}, {42}},         {{"-$1"}, {-1}},
+      {{"70000"}, {4464}},    {{"-32769"}, {32767}}, {{"$FFFF", "1"}, {-1, 0, 1}},
+      {{"70000", "4466"}, {4464, 4465, 4466}},
+  };
+  for (const auto& [seeds, listed] : cases) {
+    std::vector<std::string> arguments = {"list", "d"};
+    arguments.insert(arguments.end(), seeds.begin(), seeds.end());
+    const CatalogRun run = RunCatalog(arguments);
+    EXPECT_EQ(run.status, 0) << seeds[0];
+    EXPECT_EQ(run.output, Listed('d', listed.front(), listed.back())) << seeds[0];
+  }
+}
+
+// A rare item, found in any case, gives exactly the lines of `list` that hold
+// it, over the letters in the order given; nothing found is status 1.
+TEST(CatalogFind, ARareItemGivesTheLinesOfListThatHoldIt) {
+  std::string expected;
+  for (const char letter : std::string("ts")) {
+    std::istringstream lines(Listed(static_cast<unsigned char>(letter), kFirstSeed, kLastSeed));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("Holy Avenger") != std::string::npos) expected += line + "\n";
+    }
+  }
+  ASSERT_NE(expected.find("\"letter\": \"t\", \"category\": \"s\""), std::string::npos) << expected;
+  const CatalogRun found = RunCatalog({"find", "hOLY aVENGER", "ts"});
+  EXPECT_EQ(found.status, 0);
+  EXPECT_EQ(found.output, expected);
+  const std::vector<FoundItem> items = FindItems("holy avenger", "ts");
+  EXPECT_EQ(static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n')), items.size());
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front().letter, 't');
+  EXPECT_EQ(items.front().category, 's');
+  EXPECT_EQ(items.back().letter, 's');
+  EXPECT_EQ(items.back().category, 0);
+
+  const CatalogRun nothing = RunCatalog({"find", "Vorpal Teapot"});
+  EXPECT_EQ(nothing.status, 1);
+  EXPECT_EQ(nothing.output, "");
+  EXPECT_EQ(nothing.errors, "");
+}
+
+// A full device ends with a message and 101; a reader that goes away early,
+// as `head` does, ends the catalog quietly, as it ends cat and grep.
+TEST(CatalogProgram, AFullOutputGivesAMessageAClosedPipeEndsQuietly) {
   const int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
   const CatalogRun on_full = RunCatalog({"odds", "a"}, full);
@@ -224,8 +330,8 @@ TEST(CatalogProgram, AFullOrClosedOutputEndsWithAMessageAndItsCode) {
   close(ends[0]);
   const CatalogRun on_closed = RunCatalog({"list", "s"}, ends[1]);
   close(ends[1]);
-  EXPECT_EQ(on_closed.status, EPIPE);
-  EXPECT_TRUE(on_closed.errors.starts_with("magic-item-catalog: cannot write the output: ")) << on_closed.errors;
+  EXPECT_EQ(on_closed.status, 128 + SIGPIPE);
+  EXPECT_EQ(on_closed.errors, "");
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ void MoveDescriptor(int from, int to) {
   sigaction(SIGINT, &action, nullptr);
   action.sa_handler = SIG_DFL;
   sigaction(SIGPIPE, &action, nullptr);
+  sigaction(SIGXFSZ, &action, nullptr);
   sigset_t interrupt;
   sigemptyset(&interrupt);
   sigaddset(&interrupt, SIGINT);
@@ -177,6 +178,10 @@ void MoveDescriptor(int from, int to) {
   if (options.memory_limit > 0) {
     const rlimit limit{options.memory_limit, options.memory_limit};
     setrlimit(RLIMIT_AS, &limit);
+  }
+  if (options.file_size_limit > 0) {
+    const rlimit limit{options.file_size_limit, options.file_size_limit};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   execv(options.binary, argv);
   _exit(127);
@@ -208,7 +213,7 @@ int WaitForExit(const StartedProgram& program) {
   int wait_status = 0;
   for (;;) {
     const pid_t done = waitpid(program.pid, &wait_status, WNOHANG);
-    if (done == program.pid) return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+    if (done == program.pid) return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
     if (done < 0 && errno != EINTR) {
       ADD_FAILURE() << "cannot wait for the program: " << std::strerror(errno);
       return -1;

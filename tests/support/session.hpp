@@ -80,7 +80,7 @@ bool IsStopReport(std::string_view text, std::string_view code, std::string_view
 
 struct ProgramResult {
   std::string output;
-  int status;  // exit status, or -1 when the program did not exit normally
+  int status;  // exit status, or as a shell gives it, 128 and the signal's number, when a signal ended it
 };
 
 // Every wait of a test on the built program ends by this time point.
@@ -93,14 +93,15 @@ struct ProgramOptions {
   int output_descriptor = -1;           // write here instead of capturing the output
   int error_descriptor = -1;            // standard error goes here; otherwise it is the test's own
   std::size_t memory_limit = 0;         // bytes of address space the program may have; 0 for no limit
+  std::size_t file_size_limit = 0;      // largest file in bytes the program may write, as `ulimit -f`; 0 for none
   bool interrupt_ignored = false;       // start it with Ctrl-C ignored, as a shell starts a background job
   std::chrono::seconds time_limit{60};  // past this the test kills the program and fails
 };
 
 // The built program, started with pipes to its standard input (unless it reads
 // a file) and from its standard output (unless it writes elsewhere). It starts
-// with Ctrl-C and a closed pipe at their default actions, whatever the test
-// process has, unless Ctrl-C is asked to be ignored.
+// with Ctrl-C, a closed pipe and a file past its size limit at their default
+// actions, whatever the test process has, unless Ctrl-C is asked to be ignored.
 struct StartedProgram {
   pid_t pid;
   int input;   // write end, for the caller to close
@@ -109,9 +110,9 @@ struct StartedProgram {
 };
 StartedProgram StartProgram(const ProgramOptions& options = {});
 
-// Waits for the started program to end and gives its exit status, or -1 when
-// it did not exit normally. At the deadline it kills the program and fails
-// the test.
+// Waits for the started program to end and gives its exit status, or 128 and
+// the signal's number when a signal ended it. At the deadline it kills the
+// program and fails the test.
 int WaitForExit(const StartedProgram& program);
 
 // Everything the descriptor gives until its end, or what it gave by the
