@@ -1,18 +1,37 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <string_view>
 
 #include "dialogue/main_loop.hpp"
 #include "dialogue/posix_streams.hpp"
+#include "dice/runtime_stop.hpp"
 
 namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr std::string_view kHelp =
+    "usage: magic-item [--help | --version]\n"
+    "\n"
+    "Draws one magic item at a time for the referee of a tabletop fantasy\n"
+    "role-playing game. Each turn it asks for a seed, a whole number such as 42,\n"
+    "-7 or $2A, then shows a menu of categories and reads one letter; it prints\n"
+    "the item and asks again. The same seed and letter always print the same\n"
+    "item. q at the menu quits; the end of the input ends the program with\n"
+    "status 0.\n"
+    "\n"
+    "See magic-item(6); magic-item-catalog lists what every seed prints.\n";
 
 // Ctrl-C ends the program at once, with status 255 and no report.
 extern "C" void EndOnInterrupt(int /*signal*/) { _exit(255); }
 
 void InstallSignalHandlers() {
-  // A closed pipe then shows as a refused write, which stops with its errno.
+  // A closed pipe and a file past its size limit then show as refused
+  // writes, which stop with their errno.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   // A program started with Ctrl-C ignored, as a background job, keeps it so.
   struct sigaction inherited {};
   sigaction(SIGINT, nullptr, &inherited);
@@ -23,10 +42,29 @@ void InstallSignalHandlers() {
   sigaction(SIGINT, &interrupt, nullptr);
 }
 
+// The text of --help or --version; a refused write ends with its code.
+int WriteText(std::string_view text) {
+  magic_item::FileDescriptorSink sink(STDOUT_FILENO);
+  try {
+    sink.Write(text);
+    return 0;
+  } catch (const magic_item::RuntimeStop& stop) {
+    return stop.code;
+  }
+}
+
+int Answer(std::string_view option) {
+  if (option == "--help") return WriteText(kHelp);
+  if (option == "--version") return WriteText("magic-item " MAGIC_ITEM_VERSION "\n");
+  std::fputs("magic-item: takes no arguments but --help or --version\n", stderr);
+  return kUsageError;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   InstallSignalHandlers();
+  if (argc > 1) return Answer(argc == 2 ? argv[1] : "");
   magic_item::FileDescriptorSource input(STDIN_FILENO);
   magic_item::FileDescriptorSink output(STDOUT_FILENO);
   return magic_item::RunSession(input, output);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <utility>
@@ -159,6 +160,26 @@ TEST(Program, ClosedPipeStopsWithItsErrno) {
   EXPECT_EQ(result.status, 32);
 }
 
+// Past its size limit a file refuses the write with EFBIG: the program ends
+// with 27 after what fitted, and its report does not fit.
+TEST(Program, FilePastItsSizeLimitStopsWith27) {
+  constexpr std::size_t kLimit = 1000;
+  char path[] = "/tmp/magic-item-size-limit-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  unlink(path);
+  const ProgramResult result = RunProgram({{"17\nd\n", 20}}, {.output_descriptor = file, .file_size_limit = kLimit});
+  std::string written(2 * kLimit, '\0');
+  const ssize_t length = pread(file, written.data(), written.size(), 0);
+  close(file);
+  EXPECT_EQ(result.status, 27);
+  ASSERT_EQ(length, static_cast<ssize_t>(kLimit));
+  written.resize(kLimit);
+  std::string expected;
+  for (int turn = 0; turn < 20; ++turn) expected += std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\n";
+  EXPECT_EQ(written, expected.substr(0, kLimit));
+}
+
 TEST(Program, RefusedReadStopsWithItsErrno) {
   // Reading a directory is refused with EISDIR, 21.
   const ProgramResult result = RunProgram("", {.input_path = "/"});
@@ -193,6 +214,31 @@ TEST(Program, StartedWithCtrlCIgnoredKeepsIgnoringIt) {
   close(program.output);
   EXPECT_EQ(testing::WaitForExit(program), 0);
   EXPECT_EQ(seen, std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\nPlease enter a seed: \n");
+}
+
+TEST(Program, AnswersHelpAndVersion) {
+  const ProgramResult version = RunProgram("", {.arguments = {"--version"}});
+  EXPECT_EQ(version.output, "magic-item " MAGIC_ITEM_VERSION "\n");
+  EXPECT_EQ(version.status, 0);
+  const ProgramResult help = RunProgram("", {.arguments = {"--help"}});
+  EXPECT_TRUE(help.output.starts_with("usage: magic-item [--help | --version]\n")) << help.output;
+  EXPECT_EQ(help.status, 0);
+}
+
+// Any other argument: one line on standard error, status 2, no dialogue.
+TEST(Program, AnyOtherArgumentIsAUsageError) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"-h"}, {"17"}, {""}, {"--version", "--help"}, {"--help", "x"}}) {
+    int errors[2];
+    ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
+    const ProgramResult result = RunProgram("17\nd\n", {.arguments = arguments, .error_descriptor = errors[1]});
+    close(errors[1]);
+    const std::string said = testing::ReadToEnd(errors[0], std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    close(errors[0]);
+    EXPECT_EQ(result.status, 2) << arguments[0];
+    EXPECT_EQ(result.output, "") << arguments[0];
+    EXPECT_EQ(said, "magic-item: takes no arguments but --help or --version\n") << arguments[0];
+  }
 }
 
 }  // namespace
