@@ -1,10 +1,10 @@
 # Installs the build into a fresh prefix of its own, as a user without root
 # would, then runs the installed program on a short session and checks that
-# its manual page is in place.
+# its manual page is in place, and that the rest is where the README says.
 #
-# Variables: BUILD_DIR, CONFIG, PREFIX, BINDIR, MANDIR, MANUAL (the page as
-# it stands in the sources).
-foreach(variable BUILD_DIR PREFIX BINDIR MANDIR MANUAL)
+# Variables: BUILD_DIR, CONFIG, PREFIX, BINDIR, MANDIR, DOCDIR, MANUAL (the
+# page as it stands in the sources).
+foreach(variable BUILD_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "install_test.cmake needs -D ${variable}=...")
   endif()
@@ -80,3 +80,10 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${MANUAL}" "${page}
 if(differs)
   message(FATAL_ERROR "the installed manual page ${page} differs from ${MANUAL}")
 endif()
+
+foreach(installed "${BINDIR}/magic-item-catalog${CMAKE_EXECUTABLE_SUFFIX}" "${MANDIR}/man6/magic-item-catalog.6"
+                  "${DOCDIR}/copyright")
+  if(NOT EXISTS "${PREFIX}/${installed}")
+    message(FATAL_ERROR "nothing installed at ${PREFIX}/${installed}")
+  endif()
+endforeach()
