@@ -106,6 +106,9 @@ struct ItemRow {
 // table.
 void WriteEntry(Turn& turn, const std::string_view* text);
 void WriteEntry(Turn& turn, const ItemRow* row);
+// The entry of a total table, which every roll picks.
+inline void WriteEntry(Turn& turn, const std::string_view& text) { WriteEntry(turn, &text); }
+inline void WriteEntry(Turn& turn, const ItemRow& row) { WriteEntry(turn, &row); }
 
 // The row of a roll drawn earlier.
 template <typename AnyTable>
