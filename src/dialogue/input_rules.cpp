@@ -27,19 +27,20 @@ constexpr std::array<std::uint8_t, 256> kDigitValues = [] {
 }();
 
 // The seed rule over any reader with the input's Peek-free interface:
-// SkipWhile, CopyWhile and Input::kEnd for the end.
+// SkipWhile, CopyWhile and Input::kEnd for the end. It throws nothing, so
+// that a text can be read without the run-time stop of the prompt.
 template <typename Reader>
-std::optional<std::int16_t> ReadSeedFrom(Reader& input) {
+SeedReading ReadSeedFrom(Reader& input) {
   const int first = input.SkipWhile([](int c) { return c <= kLastBlank && c != kEndOfFileCharacter; });
-  if (first == Input::kEnd) return std::nullopt;
-  if (first == kEndOfFileCharacter) return 0;
+  if (first == Input::kEnd) return {SeedReading::Kind::kNoSeed};
+  if (first == kEndOfFileCharacter) return {SeedReading::Kind::kSeed, 0};
 
   std::array<char, kSeedTokenLimit> kept{};
   const std::size_t length = input.CopyWhile(IsTokenCharacter, kept);
   input.SkipWhile(IsTokenCharacter);
   const std::optional<std::int32_t> value = ParseWholeNumber(std::string_view(kept.data(), length));
-  if (!value) throw RuntimeStop{kNotAWholeNumber, kSeedLocation};
-  return static_cast<std::int16_t>(*value);
+  if (!value) return {SeedReading::Kind::kNotAWholeNumber};
+  return {SeedReading::Kind::kSeed, static_cast<std::int16_t>(*value)};
 }
 
 // A text read as the input would hand it out, for the seed rule alone.
@@ -98,17 +99,22 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
   return static_cast<std::int32_t>(bits);
 }
 
-std::optional<std::int16_t> ReadSeed(Input& input) { return ReadSeedFrom(input); }
+std::optional<std::int16_t> ReadSeed(Input& input) {
+  const SeedReading reading = ReadSeedFrom(input);
+  switch (reading.kind) {
+    case SeedReading::Kind::kSeed:
+      return reading.seed;
+    case SeedReading::Kind::kNoSeed:
+      return std::nullopt;
+    case SeedReading::Kind::kNotAWholeNumber:
+      break;
+  }
+  throw RuntimeStop{kNotAWholeNumber, kSeedLocation};
+}
 
 SeedReading ReadSeedOfText(std::string_view text) {
   TextReader reader(text);
-  try {
-    const std::optional<std::int16_t> seed = ReadSeedFrom(reader);
-    if (!seed) return {SeedReading::Kind::kNoSeed};
-    return {SeedReading::Kind::kSeed, *seed};
-  } catch (const RuntimeStop&) {
-    return {SeedReading::Kind::kNotAWholeNumber};
-  }
+  return ReadSeedFrom(reader);
 }
 
 unsigned char ReadCharacter(Input& input) {

@@ -21,21 +21,23 @@ inline constexpr std::size_t kSeedTokenLimit = 32;
 // other token.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view token);
 
+// What the seed rule makes of a token: a seed, no seed at all (only blanks
+// and control characters before the end), or a token that is not a whole
+// number, where the prompt stops with 106.
+struct SeedReading {
+  enum class Kind : std::uint8_t { kSeed, kNoSeed, kNotAWholeNumber };
+  Kind kind;
+  std::int16_t seed = 0;
+};
+
 // Reads the seed: skips blanks and control characters across lines, then reads
 // one token. Gives 0 at a Ctrl-Z, nothing when the input ends before a token,
 // and throws a RuntimeStop when the token is not a whole number. The seed is
 // the low 16 bits of the value.
 std::optional<std::int16_t> ReadSeed(Input& input);
 
-// What the seed prompt makes of a text given whole, such as a command-line
-// argument or a form's field, by the same rules: a seed, no seed at all (only
-// blanks and control characters), or a token that is not a whole number,
-// where the prompt would stop with 106.
-struct SeedReading {
-  enum class Kind : std::uint8_t { kSeed, kNoSeed, kNotAWholeNumber };
-  Kind kind;
-  std::int16_t seed = 0;
-};
+// The same rule over a text given whole, such as a command-line argument or a
+// form's field. It never throws.
 SeedReading ReadSeedOfText(std::string_view text);
 
 // Takes the next character whatever it is; Ctrl-Z at the end of input.
