@@ -3,7 +3,8 @@
 # its manual page is in place, and that the rest is where the README says.
 #
 # Variables: BUILD_DIR, CONFIG, PREFIX, BINDIR, MANDIR, DOCDIR, MANUAL (the
-# page as it stands in the sources).
+# page as it stands in the sources); DATADIR and WEB_PAGE (the built web
+# page) when the page is built, which then must be installed too.
 foreach(variable BUILD_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "install_test.cmake needs -D ${variable}=...")
@@ -87,3 +88,11 @@ foreach(installed "${BINDIR}/magic-item-catalog${CMAKE_EXECUTABLE_SUFFIX}" "${MA
     message(FATAL_ERROR "nothing installed at ${PREFIX}/${installed}")
   endif()
 endforeach()
+
+if(WEB_PAGE)
+  set(installed_page "${PREFIX}/${DATADIR}/magic-item/magic-item.html")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WEB_PAGE}" "${installed_page}" RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "the installed page ${installed_page} is missing or differs from ${WEB_PAGE}")
+  endif()
+endif()

@@ -15,6 +15,16 @@ namespace magic_item {
 inline constexpr int kFirstSeed = -32768;
 inline constexpr int kLastSeed = 32767;
 
+// Output kept in memory: every byte appended to a string.
+class AppendingSink final : public ByteSink {
+ public:
+  explicit AppendingSink(std::string& text) : text_(text) {}
+  void Write(std::string_view bytes) override { text_.append(bytes); }
+
+ private:
+  std::string& text_;
+};
+
 // Where a number that the dice rolled lies in an item's text.
 struct NumberSpan {
   std::size_t offset = 0;
@@ -47,15 +57,6 @@ class ItemSweep {
   std::string_view Item(unsigned char menu_character, std::int16_t seed) { return Run(menu_character, seed).text; }
 
  private:
-  class AppendingSink final : public ByteSink {
-   public:
-    explicit AppendingSink(std::string& text) : text_(text) {}
-    void Write(std::string_view bytes) override { text_.append(bytes); }
-
-   private:
-    std::string& text_;
-  };
-
   // Keeps the spans of one turn, counted from the turn's first byte.
   class SpanList final : public NumberSpanReceiver {
    public:

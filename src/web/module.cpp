@@ -1,0 +1,146 @@
+// The page's module: what the page's script asks of the library, as plain C
+// functions over one PageModule that the script opens. A text goes in through
+// the module's input buffer; an answer comes back as the module's result,
+// which stays valid until the next call.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/catalog.hpp"
+#include "dialogue/input_rules.hpp"
+#include "dialogue/menu.hpp"
+#include "dialogue/sweep.hpp"
+#include "dice/output.hpp"
+
+namespace magic_item::web {
+namespace {
+
+// Fields of a record in a result end with a NUL byte: no item holds one.
+constexpr char kFieldEnd = '\0';
+
+}  // namespace
+
+class PageModule {
+ public:
+  char* InputBuffer(std::size_t length) {
+    input_.assign(length, '\0');
+    return input_.data();
+  }
+  const std::string& Result() const { return result_; }
+
+  // The seed reading of the input, packed for the script: its kind in the
+  // bits above 16 and the 16-bit seed below.
+  std::int32_t ReadSeed() const {
+    const SeedReading reading = ReadSeedOfText(input_);
+    return static_cast<std::int32_t>(reading.kind) << 16 | static_cast<std::uint16_t>(reading.seed);
+  }
+
+  // Runs the turn: its item becomes the result. Returns the letter of the
+  // category whose generator ran, the one true random picked for "t".
+  char Item(unsigned char letter, std::int16_t seed) {
+    const SweptItem item = sweep_.Run(letter, seed);
+    result_ = item.text;
+    return item.category != nullptr ? item.category->letter : '\0';
+  }
+
+  // Every menu line with an item: its letter and its label.
+  void Categories() {
+    result_.clear();
+    for (const Category& category : magic_item::Categories()) {
+      if (!category.HasItem()) continue;
+      result_.append(1, category.letter).append(1, kFieldEnd).append(category.label).append(1, kFieldEnd);
+    }
+  }
+
+  // The odds of the letter as the catalog writes them.
+  void Odds(unsigned char letter) {
+    result_.clear();
+    AppendingSink sink(result_);
+    Output out(sink);
+    catalog::WriteOdds(out, OddsOf(letter));
+    out.Flush();
+  }
+
+  // The item of this seed folded as the catalog folds it: the item of its
+  // row in the odds.
+  void FoldedItem(unsigned char letter, std::int16_t seed) {
+    result_ = catalog::FoldItem(sweep_, letter, seed).item;
+  }
+
+  // The catalog's seed finder over the letters given (every category's when
+  // none) for the input: records of seed, letter, the category that true
+  // random picked (empty for any other letter) and text, at most `limit` of
+  // them. Returns how many there are.
+  int Find(std::string_view letters, std::size_t limit) {
+    result_.clear();
+    std::size_t kept = 0;
+    const auto keep = [&](const catalog::FoundItem& found, std::string_view text) {
+      if (kept++ >= limit) return;
+      result_.append(std::to_string(found.seed)).append(1, kFieldEnd);
+      result_.append(1, static_cast<char>(found.letter)).append(1, kFieldEnd);
+      if (found.category != 0) result_.append(1, found.category);
+      result_.append(1, kFieldEnd).append(text).append(1, kFieldEnd);
+    };
+    const std::string every_category = catalog::ItemLetters();
+    return static_cast<int>(catalog::FindItems(input_, letters.empty() ? every_category : letters, keep));
+  }
+
+ private:
+  const std::vector<catalog::ItemOdds>& OddsOf(unsigned char letter) {
+    const auto [at, added] = odds_.try_emplace(letter);
+    if (added) at->second = catalog::Odds(letter);
+    return at->second;
+  }
+
+  ItemSweep sweep_;
+  std::string input_;
+  std::string result_;
+  std::map<unsigned char, std::vector<catalog::ItemOdds>> odds_;
+};
+
+}  // namespace magic_item::web
+
+using magic_item::web::PageModule;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE PageModule* magic_item_open() { return new PageModule; }
+
+EMSCRIPTEN_KEEPALIVE char* magic_item_input(PageModule* page, std::size_t length) {
+  return page->InputBuffer(length);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* magic_item_result(const PageModule* page) { return page->Result().data(); }
+
+EMSCRIPTEN_KEEPALIVE std::size_t magic_item_result_length(const PageModule* page) { return page->Result().size(); }
+
+EMSCRIPTEN_KEEPALIVE std::int32_t magic_item_read_seed(const PageModule* page) { return page->ReadSeed(); }
+
+EMSCRIPTEN_KEEPALIVE void magic_item_categories(PageModule* page) { page->Categories(); }
+
+EMSCRIPTEN_KEEPALIVE int magic_item_item(PageModule* page, int letter, int seed) {
+  return page->Item(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
+}
+
+EMSCRIPTEN_KEEPALIVE void magic_item_folded_item(PageModule* page, int letter, int seed) {
+  page->FoldedItem(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
+}
+
+EMSCRIPTEN_KEEPALIVE void magic_item_odds(PageModule* page, int letter) {
+  page->Odds(static_cast<unsigned char>(letter));
+}
+
+// The letters to search come as a letter, or 0 for every category.
+EMSCRIPTEN_KEEPALIVE int magic_item_find(PageModule* page, int letter, int limit) {
+  const char letters[] = {static_cast<char>(letter)};
+  return page->Find(letter == 0 ? std::string_view() : std::string_view(letters, 1),
+                    static_cast<std::size_t>(std::max(limit, 0)));
+}
+
+}  // extern "C"

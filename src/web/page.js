@@ -1,0 +1,285 @@
+'use strict';
+// The page: a seed and a category give the item, its chance, its place in
+// the history and the odds of its category; the search finds the seeds of an
+// item. Every text goes in as text, never as markup.
+(() => {
+  const PILE_LIMIT = 20;
+  const HISTORY_LIMIT = 500;
+  const FOUND_LIMIT = 200;
+  const SEED_FORMS = 'A seed is a whole number: 42, +42, -7, or hexadecimal after $ (as $2A or -$1), '
+    + 'up to 2147483647 or $FFFFFFFF. The program would stop here with run-time error 106.';
+
+  const $ = (id) => document.getElementById(id);
+  const seedField = $('seed');
+  const countField = $('count');
+  const numberFormat = new Intl.NumberFormat('en');
+
+  function element(tag, text, className) {
+    const node = document.createElement(tag);
+    if (text !== undefined) node.textContent = text;
+    if (className) node.className = className;
+    return node;
+  }
+
+  // The item as the page shows it: its last line end dropped.
+  const shownText = (text) => (text.endsWith('\n') ? text.slice(0, -1) : text);
+  const wrapSeed = (seed) => ((seed + 32768) % 65536 + 65536) % 65536 - 32768;
+  const percentOf = (count) => (count * 100 / MagicItemLibrary.SEED_COUNT).toFixed(4);
+
+  function start(library) {
+    const categories = library.categories();
+    const labelOf = new Map(categories.map(({ letter, label }) => [letter, label]));
+    const buttonOf = new Map();
+    let oddsLetter = null;
+
+    for (const { letter, label } of categories) {
+      const button = element('button');
+      button.type = 'button';
+      button.dataset.letter = letter;
+      button.append(element('span', letter, 'letter'), element('span', label, 'label'));
+      button.setAttribute('aria-keyshortcuts', letter);
+      button.addEventListener('click', () => draw(letter));
+      $('category-buttons').append(button);
+      buttonOf.set(letter, button);
+      const option = element('option', `${letter} ${label}`);
+      option.value = letter;
+      $('find-letter').append(option);
+    }
+
+    // The seed that counts, or a message in its place.
+    function currentSeed() {
+      const reading = library.readSeed(seedField.value);
+      if (reading.kind === MagicItemLibrary.SEED) return { seed: reading.seed };
+      if (reading.kind === MagicItemLibrary.NO_SEED) return { problem: 'Type a seed first. ' + SEED_FORMS };
+      return { problem: `“${seedField.value.trim()}” is not a whole number. ${SEED_FORMS}` };
+    }
+
+    function showSeedValue() {
+      const { seed } = currentSeed();
+      $('seed-value').textContent = seed === undefined ? '' : `Seed that counts: ${seed}`;
+      $('seed-error').hidden = true;
+      seedField.removeAttribute('aria-invalid');
+    }
+
+    function showProblem(problem) {
+      $('seed-error').textContent = problem;
+      $('seed-error').hidden = false;
+      seedField.setAttribute('aria-invalid', 'true');
+    }
+
+    function pileSize() {
+      const count = Math.round(Number(countField.value));
+      return Number.isFinite(count) ? Math.min(Math.max(count, 1), PILE_LIMIT) : 1;
+    }
+
+    // "t true random: d rods" names the category that true random picked.
+    function categoryName(letter, category) {
+      const name = `${letter} ${labelOf.get(letter)}`;
+      return category && category !== letter ? `${name}: ${categoryName(category)}` : name;
+    }
+
+    function draw(letter) {
+      const { seed, problem } = currentSeed();
+      if (problem) {
+        showProblem(problem);
+        return false;
+      }
+      showSeedValue();
+      const pile = [];
+      for (let i = 0; i < pileSize(); i++) {
+        const itemSeed = wrapSeed(seed + i);
+        pile.push({ seed: itemSeed, letter, ...library.turn(letter, itemSeed) });
+      }
+      showItem(pile);
+      addToHistory(pile);
+      // The counts take a sweep of every seed: the item is on the screen first.
+      setTimeout(() => {
+        showChance(pile[0]);
+        showOdds(letter, pile[0]);
+      }, 0);
+      return true;
+    }
+
+    function showItem(pile) {
+      const [first, ...rest] = pile;
+      $('item-label').textContent = `Seed ${first.seed}, ${categoryName(first.letter, first.category)}`;
+      $('item').textContent = shownText(first.text);
+      const open = !first.text.endsWith('\n');
+      $('item-note').hidden = !open;
+      $('item-note').textContent = open ? 'The last line is left open: at the console, the next prompt continues it.' : '';
+      $('chance').textContent = 'Counting its chance…';
+      $('pile').replaceChildren(...rest.map((item) => {
+        const entry = element('li');
+        entry.dataset.seed = item.seed;
+        entry.dataset.letter = item.letter;
+        entry.append(element('span', `Seed ${item.seed}`, 'entry-seed'), element('pre', shownText(item.text), 'item'));
+        return entry;
+      }));
+    }
+
+    function showChance({ letter, seed }) {
+      const count = library.oddsRowOf(letter, seed)?.count ?? 0;
+      $('chance').textContent = `Chance: ${numberFormat.format(count)} of 65,536 seeds give this item `
+        + `(${percentOf(count)}\u00a0%).`;
+    }
+
+    function copyButton(item) {
+      const button = element('button', 'Copy', 'copy');
+      button.type = 'button';
+      button.setAttribute('aria-label', `Copy the item of seed ${item.seed}, ${labelOf.get(item.letter)}`);
+      button.addEventListener('click', async () => {
+        button.textContent = (await copyText(shownText(item.text))) ? 'Copied' : 'Copy failed';
+        setTimeout(() => { button.textContent = 'Copy'; }, 1500);
+      });
+      return button;
+    }
+
+    function addToHistory(pile) {
+      const history = $('history');
+      const entries = pile.map((item) => {
+        const entry = element('li');
+        entry.dataset.seed = item.seed;
+        entry.dataset.letter = item.letter;
+        const heading = element('div', undefined, 'entry-heading');
+        heading.append(element('span', `Seed ${item.seed}, ${categoryName(item.letter, item.category)}`, 'entry-seed'),
+          copyButton(item));
+        entry.append(heading, element('pre', shownText(item.text), 'item'));
+        return entry;
+      });
+      history.prepend(...entries);
+      while (history.children.length > HISTORY_LIMIT) history.lastElementChild.remove();
+    }
+
+    function showOdds(letter, drawn) {
+      const rows = library.odds(letter);
+      if (oddsLetter !== letter) {
+        oddsLetter = letter;
+        const most = rows.length > 0 ? rows[0].count : 1;
+        $('odds').tBodies[0].replaceChildren(...rows.map((row) => oddsRow(row, most)));
+        $('odds-caption').textContent = `${categoryName(letter)}: ${numberFormat.format(rows.length)} items`;
+      }
+      // The drawn item's row stands out.
+      const drawnRow = library.oddsRowOf(letter, drawn.seed);
+      for (const tableRow of $('odds').tBodies[0].rows) {
+        const current = drawnRow !== undefined && Number(tableRow.dataset.firstSeed) === drawnRow.firstSeed;
+        tableRow.classList.toggle('drawn', current);
+        if (current) {
+          tableRow.setAttribute('aria-current', 'true');
+          tableRow.scrollIntoView({ block: 'nearest' });
+        } else {
+          tableRow.removeAttribute('aria-current');
+        }
+      }
+    }
+
+    function oddsRow(row, most) {
+      const tableRow = element('tr');
+      tableRow.dataset.firstSeed = row.firstSeed;
+      const bar = element('span', undefined, 'bar');
+      bar.style.width = `${Math.max(row.count / most * 100, 0.5)}%`;
+      const percentCell = element('td', undefined, 'number percent');
+      percentCell.append(element('span', row.percent), bar);
+      tableRow.append(element('td', String(row.count), 'number'), percentCell, element('td', row.item, 'odds-item'),
+        element('td', row.numbers, 'odds-numbers'));
+      return tableRow;
+    }
+
+    function find(event) {
+      event.preventDefault();
+      const text = $('find').value;
+      const letter = $('find-letter').value;
+      if (text.trim() === '') {
+        $('found-summary').textContent = 'Type some of the item’s text.';
+        $('found').replaceChildren();
+        return;
+      }
+      $('found-summary').textContent = 'Searching every seed…';
+      setTimeout(() => {
+        const { total, found } = library.find(text, letter, FOUND_LIMIT);
+        const where = letter ? categoryName(letter) : 'every category';
+        $('found-summary').textContent = total === 0 ? `No seed gives an item with “${text}” in ${where}.`
+          : `${numberFormat.format(total)} seeds give an item with “${text}” in ${where}`
+            + (total > found.length ? `; the first ${found.length} are shown.` : '.');
+        $('found').replaceChildren(...found.map(foundEntry));
+      }, 0);
+    }
+
+    function foundEntry(item) {
+      const entry = element('li');
+      entry.dataset.seed = item.seed;
+      entry.dataset.letter = item.letter;
+      const heading = element('div', undefined, 'entry-heading');
+      const show = element('button', 'Draw', 'copy');
+      show.type = 'button';
+      show.setAttribute('aria-label', `Draw seed ${item.seed}, ${labelOf.get(item.letter)}`);
+      show.addEventListener('click', () => {
+        seedField.value = String(item.seed);
+        countField.value = '1';
+        draw(item.letter);
+        $('item-section').focus();
+      });
+      heading.append(element('span', `Seed ${item.seed}, ${categoryName(item.letter, item.category)}`, 'entry-seed'), show);
+      entry.append(heading, element('pre', shownText(item.text), 'item'));
+      return entry;
+    }
+
+    function newSeed() {
+      const seed = crypto.getRandomValues(new Int16Array(1))[0];
+      seedField.value = String(seed);
+      showSeedValue();
+    }
+
+    // Enter in the seed field, then a letter, as at the program's prompt.
+    seedField.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      const { problem } = currentSeed();
+      if (problem) {
+        showProblem(problem);
+        return;
+      }
+      $('letter-hint').textContent = 'Now press a category’s letter.';
+      $('categories').focus();
+    });
+    document.addEventListener('keydown', (event) => {
+      const target = event.target;
+      const typing = target instanceof HTMLInputElement || target instanceof HTMLSelectElement
+        || target instanceof HTMLTextAreaElement;
+      if (typing || event.ctrlKey || event.altKey || event.metaKey || event.key.length !== 1) return;
+      const letter = event.key.toLowerCase();
+      if (!buttonOf.has(letter)) return;
+      event.preventDefault();
+      if (draw(letter)) {
+        $('letter-hint').textContent = '';
+        seedField.focus();
+        seedField.select();
+      }
+    });
+    seedField.addEventListener('input', showSeedValue);
+    $('new-seed').addEventListener('click', newSeed);
+    $('find-form').addEventListener('submit', find);
+    showSeedValue();
+    document.body.dataset.ready = 'true';
+  }
+
+  async function copyText(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return true;
+    } catch {
+      const scratch = element('textarea', text);
+      scratch.setAttribute('readonly', '');
+      scratch.className = 'scratch';
+      document.body.append(scratch);
+      scratch.select();
+      const copied = document.execCommand('copy');
+      scratch.remove();
+      return copied;
+    }
+  }
+
+  MagicItemLibrary.open($('magic-item-binary').textContent).then(start, (failure) => {
+    $('seed-error').textContent = `The page could not start its module: ${failure}`;
+    $('seed-error').hidden = false;
+  });
+})();
