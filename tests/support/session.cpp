@@ -56,6 +56,16 @@ int DrawsBetween(std::int16_t seed, std::int16_t state) {
   return -1;
 }
 
+Written WriteFrom(std::int16_t state, const std::function<void(Turn&)>& writer, std::initializer_list<SlotRoll> rolls) {
+  StringSink sink;
+  Output output(sink);
+  Turn turn(state, output);
+  for (const SlotRoll& slot_roll : rolls) turn.rolls[slot_roll.slot.index] = slot_roll.roll;
+  writer(turn);
+  output.Flush();
+  return {sink.written, DrawsBetween(state, turn.dice.RandomState())};
+}
+
 int DrawsMadeBy(void (*generator)(Turn&), std::int16_t seed) {
   StringSink sink;
   Output output(sink);

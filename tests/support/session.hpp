@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,24 @@ template <void (*kWriteItem)(Turn&, int), int kItemRoll>
 void ItemOfRoll(Turn& turn) {
   kWriteItem(turn, kItemRoll);
 }
+
+// What a writer wrote from a chosen state of the dice, and the draws it made.
+struct Written {
+  std::string text;
+  int draws;
+};
+
+// An opening roll, as the generator that draws it leaves it in its slot.
+struct SlotRoll {
+  Slot slot;
+  int roll;
+};
+
+// Runs a writer from a chosen state, with chosen opening rolls in their
+// slots: for the rolls and states that no seed of the dialogue brings
+// together.
+Written WriteFrom(std::int16_t state, const std::function<void(Turn&)>& writer,
+                  std::initializer_list<SlotRoll> rolls = {});
 
 // The number of draws that lead from the seed to the state, up to a bound
 // that no generator reaches; -1 past it.
