@@ -33,7 +33,7 @@ void RollAlignment(Turn& turn, AlignmentMode mode) {
     case AlignmentMode::kGoodOnly:
       RollLineOf(turn, kGoodAlignments);
       return;
-    default:
+    case AlignmentMode::kOrdinary:
       RollLineOf(turn, kAlignments);
       return;
   }

@@ -8,8 +8,8 @@ namespace magic_item {
 
 // How an alignment is drawn: from the full table, from the good alignments
 // only (the Sun Blade), or not at all, always Lawful Good (the +5 Holy
-// Avenger). Any other value draws as the full table does.
-enum class AlignmentMode : std::int16_t { kOrdinary = 0, kGoodOnly = 2, kLawfulGood = 3 };
+// Avenger).
+enum class AlignmentMode : std::uint8_t { kOrdinary, kGoodOnly, kLawfulGood };
 
 // Writes an alignment onto the line its caller left open and ends the line;
 // a roll of the die's extra value writes nothing and leaves the line open.

@@ -1,31 +1,10 @@
 #include "weapons/intelligent_weapon.hpp"
 
-#include "dice/item_row.hpp"
-#include "weapons/alignment.hpp"
 #include "weapons/powers_and_purpose.hpp"
+#include "weapons/weapon_context.hpp"
 
 namespace magic_item {
 namespace {
-
-// What an intelligence brings: its first line (the one of intelligence 16
-// goes on with the languages), the languages, the number of primary
-// abilities and an extraordinary power.
-struct Mind {
-  ItemRow first_line;
-  bool speaks = false;
-  int abilities = 0;
-  bool extraordinary_power = false;
-};
-
-// The die's extra value gives no mind at all.
-constexpr auto kIntelligences = MakeTable<Mind>(d100, {
-    {34, {{"   Intelligence 12, semi-empathy ", kLineEnd}, false, 1}},
-    {59, {{"   Intelligence 13, empathy", kLineEnd}, false, 2}},
-    {79, {{"   Intelligence 14, speech", kLineEnd}, true, 2}},
-    {91, {{"   Intelligence 15, speech", kLineEnd}, true, 3}},
-    {97, {{"   Intelligence 16, speech, can read and"}, true, 3}},
-    {100, {{"   Intelligence 17, speech and telepathy, can read and", kLineEnd}, true, 3, true}},
-});
 
 // More than six languages are written as a number.
 void ManyLanguages(Turn& turn) {
@@ -47,68 +26,91 @@ constexpr auto kLanguages = MakeTable<ItemRow>(d100, {
     {100, {ManyLanguages}},
 });
 
-// A primary ability, or an extraordinary power in its place.
-struct Ability {
-  std::string_view text;
-  bool extraordinary_power = false;
-};
-
-constexpr Ability kExtraordinaryPowerInstead{{}, true};
-
-constexpr auto kPrimaryAbilities = MakeTable<Ability>(d100, {
-    {11, {"   detect moving walls/rooms  "}},
-    {22, {"   detect sloping passages  "}},
-    {33, {"   detect large traps  "}},
-    {44, {"   detect evil/good  "}},
-    {55, {"   detect precious metals  "}},
-    {66, {"   detect gems  "}},
-    {77, {"   detect magic  "}},
-    {82, {"   detect secret doors  "}},
-    {87, {"   detect invisible objects  "}},
-    {92, {"   locate object  "}},
-    {98, {"   roll twice on table 115 pg.187 DMG  "}},
-    {100, kExtraordinaryPowerInstead},
-});
-
-// What the first ability and the intelligence-17 power must not repeat: the
-// die's extra value, so that only a roll of 101 is drawn again.
-constexpr int kPreviousRollBeforeFirstDraw = 101;
-
-}  // namespace
-
-void WeaponIntelligence(Turn& turn, WeaponContext& weapon) {
-  const Mind* mind = turn.RollOn(kIntelligences);
-  if (mind == nullptr) return;
-  WriteEntry(turn, &mind->first_line);
-  if (mind->speaks) WeaponLanguages(turn);
-  if (mind->extraordinary_power) turn.out.Text("   Also reads magic").EndLine();
-  turn.out.Text("   ");
-  RollAlignment(turn, weapon.alignment_mode);
-  weapon.previous_ability_roll = kPreviousRollBeforeFirstDraw;
-  for (int ability = 0; ability < mind->abilities; ++ability) WeaponPrimaryAbilities(turn, weapon);
-  if (mind->extraordinary_power) {
-    weapon.previous_ability_roll = kPreviousRollBeforeFirstDraw;
-    WeaponExtraordinaryPowers(turn, weapon);
-  }
-}
-
+// The languages line; the die's extra value leaves "   speaks " open.
 void WeaponLanguages(Turn& turn) {
   turn.out.Text("   speaks ");
   RollRowOf(turn, kLanguages);
 }
 
-void WeaponPrimaryAbilities(Turn& turn, WeaponContext& weapon) {
-  const int roll = RollUnlikePrevious(turn, weapon);
-  const Ability* ability = kPrimaryAbilities.Find(roll);
-  if (ability != nullptr && ability->extraordinary_power) {
+// The rolls above the last ability give an extraordinary power instead.
+constexpr int kLastAbilityRoll = 98;
+
+constexpr auto kPrimaryAbilities = MakeTable<std::string_view>(d100, {
+    {11, "   detect moving walls/rooms  "},
+    {22, "   detect sloping passages  "},
+    {33, "   detect large traps  "},
+    {44, "   detect evil/good  "},
+    {55, "   detect precious metals  "},
+    {66, "   detect gems  "},
+    {77, "   detect magic  "},
+    {82, "   detect secret doors  "},
+    {87, "   detect invisible objects  "},
+    {92, "   locate object  "},
+    {kLastAbilityRoll, "   roll twice on table 115 pg.187 DMG  "},
+    {100, ""},  // an extraordinary power in place of an ability
+});
+
+// One primary ability line, drawn unlike the previous ability roll; the two
+// highest rolls write an extraordinary power instead, and the line that
+// follows it stays empty. Leaves behind, as the roll to avoid next, the last
+// hundred-sided roll it drew.
+void WeaponPrimaryAbilities(Turn& turn, PreviousAbilityRoll& previous) {
+  const int roll = RollUnlikePrevious(turn, previous);
+  if (roll > kLastAbilityRoll && roll <= d100.faces) {
     // The power avoids the roll that this ability avoided, not the ability
     // roll itself, and leaves its own last roll behind.
-    WeaponExtraordinaryPowers(turn, weapon);
+    WeaponExtraordinaryPowers(turn, previous);
   } else {
-    if (ability != nullptr) turn.out.Text(ability->text);
-    weapon.previous_ability_roll = roll;
+    WriteRowOf(turn, kPrimaryAbilities, roll);
+    previous.roll = roll;
   }
   turn.out.EndLine();
 }
+
+// The primary abilities of a mind, each drawn unlike the hundred-sided roll
+// before it.
+template <int kCount>
+void PrimaryAbilities(Turn& turn) {
+  PreviousAbilityRoll previous;
+  for (int ability = 0; ability < kCount; ++ability) WeaponPrimaryAbilities(turn, previous);
+}
+
+// The power of intelligence 17 starts afresh, whatever the abilities drew.
+void ExtraordinaryPower(Turn& turn) {
+  PreviousAbilityRoll previous;
+  WeaponExtraordinaryPowers(turn, previous);
+}
+
+// The alignment, on a line opened with three blanks.
+template <AlignmentMode kMode>
+void AlignmentLine(Turn& turn) {
+  turn.out.Text("   ");
+  RollAlignment(turn, kMode);
+}
+
+// Each intelligence writes its lines in this order. The first line of
+// intelligence 16 goes on with the languages; the die's extra value gives no
+// mind at all.
+template <AlignmentMode kMode>
+constexpr auto kIntelligences = MakeTable<ItemRow>(d100, {
+    {34, {"   Intelligence 12, semi-empathy ", kLineEnd, AlignmentLine<kMode>, PrimaryAbilities<1>}},
+    {59, {"   Intelligence 13, empathy", kLineEnd, AlignmentLine<kMode>, PrimaryAbilities<2>}},
+    {79, {"   Intelligence 14, speech", kLineEnd, WeaponLanguages, AlignmentLine<kMode>, PrimaryAbilities<2>}},
+    {91, {"   Intelligence 15, speech", kLineEnd, WeaponLanguages, AlignmentLine<kMode>, PrimaryAbilities<3>}},
+    {97, {"   Intelligence 16, speech, can read and", WeaponLanguages, AlignmentLine<kMode>, PrimaryAbilities<3>}},
+    {100, {"   Intelligence 17, speech and telepathy, can read and", kLineEnd, WeaponLanguages,
+           "   Also reads magic", kLineEnd, AlignmentLine<kMode>, PrimaryAbilities<3>, ExtraordinaryPower}},
+});
+
+}  // namespace
+
+template <AlignmentMode kMode>
+void WeaponIntelligence(Turn& turn) {
+  RollRowOf(turn, kIntelligences<kMode>);
+}
+
+template void WeaponIntelligence<AlignmentMode::kOrdinary>(Turn& turn);
+template void WeaponIntelligence<AlignmentMode::kGoodOnly>(Turn& turn);
+template void WeaponIntelligence<AlignmentMode::kLawfulGood>(Turn& turn);
 
 }  // namespace magic_item

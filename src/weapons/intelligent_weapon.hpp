@@ -1,22 +1,35 @@
 #pragma once
 
+#include "dice/item_row.hpp"
+#include "dice/table.hpp"
 #include "dice/turn.hpp"
-#include "weapons/weapon_context.hpp"
+#include "weapons/alignment.hpp"
 
 namespace magic_item {
 
 // The mind of an intelligent weapon, on the lines below its item line: its
-// intelligence, the languages it speaks, its alignment, its primary abilities
-// and, for the highest intelligence, an extraordinary power.
-void WeaponIntelligence(Turn& turn, WeaponContext& weapon);
+// intelligence, the languages it speaks, its alignment drawn in the mode, its
+// primary abilities and, for the highest intelligence, an extraordinary
+// power.
+template <AlignmentMode kMode>
+void WeaponIntelligence(Turn& turn);
 
-// The languages line; the die's extra value leaves "   speaks " open.
-void WeaponLanguages(Turn& turn);
+// The chance that a finished weapon is intelligent: its die shows 1, and the
+// weapon's mind follows. Any other roll, the die's extra value included,
+// writes nothing.
+template <Die kDie, AlignmentMode kMode>
+inline constexpr auto kIntelligenceChecks = MakeTotalTable<ItemRow>(kDie, {
+    {1, {WeaponIntelligence<kMode>}},
+    {kDie.faces + 1, {}},
+});
 
-// One primary ability line, drawn unlike the weapon's previous ability roll;
-// the two highest rolls write an extraordinary power instead, and the line
-// that follows it stays empty. Leaves behind, as the roll to avoid next, the
-// last hundred-sided roll it drew.
-void WeaponPrimaryAbilities(Turn& turn, WeaponContext& weapon);
+// The last piece of a weapon row that may be intelligent: the check of its
+// die, and the alignment mode of its mind. A row without one is never
+// intelligent.
+template <Die kDie, AlignmentMode kMode = AlignmentMode::kOrdinary>
+inline constexpr Piece IntelligenceCheck = PieceOf<kIntelligenceChecks<kDie, kMode>>;
+
+inline constexpr Piece kOneInTwenty = IntelligenceCheck<d20>;
+inline constexpr Piece kOneInFour = IntelligenceCheck<d4>;
 
 }  // namespace magic_item

@@ -1,12 +1,12 @@
 #include "weapons/named_weapons_and_swords.hpp"
 
 #include "dice/item_row.hpp"
+#include "weapons/intelligent_weapon.hpp"
 #include "weapons/sword_type.hpp"
+#include "weapons/weapon_context.hpp"
 
 namespace magic_item {
 namespace {
-
-using enum IntelligenceCheck;
 
 constexpr auto kHurlingBonus = MakeTable<std::string_view>(d20, {
     {5, "+1"},
@@ -47,7 +47,7 @@ constexpr auto kScimitarHigherBonus = MakeTable<std::string_view>(d100, {
 
 // Three in four scimitars are +2; the rest, the die's extra value included,
 // roll again.
-constexpr auto kScimitarBonus = MakeTable<ItemRow>(d100, {
+constexpr auto kScimitarBonus = MakeTotalTable<ItemRow>(d100, {
     {75, {"+2", kLineEnd}},
     {101, {LineOf<kScimitarHigherBonus>}},
 });
@@ -68,49 +68,43 @@ constexpr auto kCrossbowsOfSpeed = MakeTable<std::string_view>(d10, {
     {10, "Light Crossbow of Speed +3"},
 });
 
-// A row of the special-weapon list: its text, its check, and for a crossbow
-// the line that the weight roll reads.
-struct NamedWeapon {
-  ItemRow text;
-  IntelligenceCheck check = kOneInTwenty;
-  TextTableView by_weight{};
-};
-
-constexpr auto kSpecialWeapons = MakeTable<NamedWeapon>(d40, {
-    {1, {{"Arrow of Direction", kLineEnd}, kNoCheck}},
-    {2, {{"Arrow of Slaying", kLineEnd}, kNoCheck}},
-    {3, {{"Axe of Throwing +2", kLineEnd}}},
-    {4, {{"Axe of Hurling ", LineOf<kHurlingBonus>}}},
-    {6, {{"Bow +1", kLineEnd}, kNoCheck}},
-    {7, {{}, kNoCheck, kCrossbowsOfAccuracy}},
-    {8, {{}, kNoCheck, kCrossbowsOfDistance}},
-    {9, {{}, kNoCheck, kCrossbowsOfSpeed}},
-    {11, {{"Dagger +1, +2 Versus Tiny or Small Creature", kLineEnd}}},
-    {13, {{"Dagger +2, +3 Versus Larger than Man-sized", kLineEnd}}},
-    {14, {{"Dagger +2 Longtooth", kLineEnd}}},
-    {15, {{"Dagger of Throwing ", LineOf<kThrowingBonus>}}},
-    {16, {{"Dagger of Venom", kLineEnd}}},
-    {17, {{"Dart of Homing", kLineEnd}}},
-    {18, {{"Dwarven Thrower Hammer +3", kLineEnd}}},
-    {19, {{"Hammer of Thunderbolts", kLineEnd}}},
-    {20, {{"Dm's Choice - Special Weapons", kLineEnd}}},
-    {21, {{"HornBlade", kLineEnd}}},
-    {22, {{"Javelin of Lightning", kLineEnd}, kNoCheck}},
-    {23, {{"Javelin of Piercing", kLineEnd}, kNoCheck}},
-    {25, {{"Buckle Knife ", LineOf<kKnifeBonus>}}},
-    {27, {{"Mace of Disruption", kLineEnd}}},
-    {28, {{"Net of Entrapment", kLineEnd}, kNoCheck}},
-    {29, {{"Net of Snaring", kLineEnd}, kNoCheck}},
-    {31, {{"Quarterstaff ", LineOf<kQuarterstaffBonus>}}},
-    {32, {{"Scimitar of Speed ", PieceOf<kScimitarBonus>}, kOneInFour}},
-    {34, {{"Sling of Seeking +2", kLineEnd}, kNoCheck}},
-    {35, {{"Cursed Backbiter Spear", kLineEnd}}},
-    {36, {{"Trident of Fish Command", kLineEnd}}},
-    {37, {{"Trident of Submission", kLineEnd}}},
-    {38, {{"Trident of Warning", kLineEnd}}},
-    {39, {{"Trident of Yearning", kLineEnd}}},
-    {40, {{"Dm's Choice - Special Weapons", kLineEnd}}},
-    {41, {{}}},  // the die's extra value: nothing, and the line stays open
+// A row writes its whole line and ends with its intelligence check; a row
+// without one is never intelligent.
+constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, {
+    {1, {"Arrow of Direction", kLineEnd}},
+    {2, {"Arrow of Slaying", kLineEnd}},
+    {3, {"Axe of Throwing +2", kLineEnd, kOneInTwenty}},
+    {4, {"Axe of Hurling ", LineOf<kHurlingBonus>, kOneInTwenty}},
+    {6, {"Bow +1", kLineEnd}},
+    {7, {LineAt<kCrossbowsOfAccuracy, kWeightRoll>}},
+    {8, {LineAt<kCrossbowsOfDistance, kWeightRoll>}},
+    {9, {LineAt<kCrossbowsOfSpeed, kWeightRoll>}},
+    {11, {"Dagger +1, +2 Versus Tiny or Small Creature", kLineEnd, kOneInTwenty}},
+    {13, {"Dagger +2, +3 Versus Larger than Man-sized", kLineEnd, kOneInTwenty}},
+    {14, {"Dagger +2 Longtooth", kLineEnd, kOneInTwenty}},
+    {15, {"Dagger of Throwing ", LineOf<kThrowingBonus>, kOneInTwenty}},
+    {16, {"Dagger of Venom", kLineEnd, kOneInTwenty}},
+    {17, {"Dart of Homing", kLineEnd, kOneInTwenty}},
+    {18, {"Dwarven Thrower Hammer +3", kLineEnd, kOneInTwenty}},
+    {19, {"Hammer of Thunderbolts", kLineEnd, kOneInTwenty}},
+    {20, {"Dm's Choice - Special Weapons", kLineEnd, kOneInTwenty}},
+    {21, {"HornBlade", kLineEnd, kOneInTwenty}},
+    {22, {"Javelin of Lightning", kLineEnd}},
+    {23, {"Javelin of Piercing", kLineEnd}},
+    {25, {"Buckle Knife ", LineOf<kKnifeBonus>, kOneInTwenty}},
+    {27, {"Mace of Disruption", kLineEnd, kOneInTwenty}},
+    {28, {"Net of Entrapment", kLineEnd}},
+    {29, {"Net of Snaring", kLineEnd}},
+    {31, {"Quarterstaff ", LineOf<kQuarterstaffBonus>, kOneInTwenty}},
+    {32, {"Scimitar of Speed ", PieceOf<kScimitarBonus>, kOneInFour}},
+    {34, {"Sling of Seeking +2", kLineEnd}},
+    {35, {"Cursed Backbiter Spear", kLineEnd, kOneInTwenty}},
+    {36, {"Trident of Fish Command", kLineEnd, kOneInTwenty}},
+    {37, {"Trident of Submission", kLineEnd, kOneInTwenty}},
+    {38, {"Trident of Warning", kLineEnd, kOneInTwenty}},
+    {39, {"Trident of Yearning", kLineEnd, kOneInTwenty}},
+    {40, {"Dm's Choice - Special Weapons", kLineEnd, kOneInTwenty}},
+    {41, {kOneInTwenty}},  // the die's extra value: nothing, and the line stays open
 });
 
 constexpr auto kDragonColours = MakeTable<std::string_view>(d10, {
@@ -126,89 +120,69 @@ constexpr auto kDragonColours = MakeTable<std::string_view>(d10, {
     {10, "White"},
 });
 
-// A magic sword: its name from the sword type unless the row names the whole
-// sword, then its text, and the alignment mode it gives an intelligent sword.
-struct MagicSword {
-  ItemRow text;
-  bool sword_type = true;
-  AlignmentMode alignment_mode = AlignmentMode::kOrdinary;
-};
+// A magic sword: its kind from the sword type, its property, a line end and
+// the one-in-four check.
+template <typename... Property>
+constexpr ItemRow MagicSword(Property... property) {
+  return {SwordType, property..., kLineEnd, kOneInFour};
+}
 
-constexpr MagicSword kShortSwordOfQuickness{{"Short Sword +2 of Quickness", kLineEnd}, false};
+// The two swords that fix the alignment of their mind.
+constexpr ItemRow kSunBlade{SwordType, "Sun Blade", kLineEnd, IntelligenceCheck<d4, AlignmentMode::kGoodOnly>};
+constexpr ItemRow kHolyAvenger{SwordType, "+5 Holy Avenger", kLineEnd,
+                               IntelligenceCheck<d4, AlignmentMode::kLawfulGood>};
 
-constexpr auto kSwordsA = MakeTable<MagicSword>(d20, {
-    {1, {{"Sun Blade", kLineEnd}, true, AlignmentMode::kGoodOnly}},
-    {7, {{"+1, +2 Versus Magic-Using & Enchanted Creatures", kLineEnd}}},
-    {10, {{"+1, +3 Versus Lycanthropes & Shape-Changers", kLineEnd}}},
-    {12, {{"+1, +3 Versus Regenerating Creatures", kLineEnd}}},
-    {13, {{"+1, +4 Versus Reptiles", kLineEnd}}},
-    {15, {{"+1 Cursed", kLineEnd}}},
-    {16, {{"+1 Flame Tongue", kLineEnd}}},
-    {17, {{"+1 Luck Blade ", Roll(d4, 1), " charges", kLineEnd}}},
-    {18, {{"+2 ", PieceOf<kDragonColours>, " Dragon Slayer", kLineEnd}}},
-    {19, {{"+2 Giant Slayer", kLineEnd}}},
-    {20, {{"Dm's Choice - Special Weapons", kLineEnd}}},
-    {21, {{}}},  // the die's extra value: the line stays open after the sword's name
+// The sword of sword list B's gaps and of the group die's extra value: a
+// whole name, with no sword type.
+constexpr ItemRow kShortSwordOfQuickness{"Short Sword +2 of Quickness", kLineEnd, kOneInFour};
+
+constexpr auto kSwordsA = MakeTotalTable<ItemRow>(d20, {
+    {1, kSunBlade},
+    {7, MagicSword("+1, +2 Versus Magic-Using & Enchanted Creatures")},
+    {10, MagicSword("+1, +3 Versus Lycanthropes & Shape-Changers")},
+    {12, MagicSword("+1, +3 Versus Regenerating Creatures")},
+    {13, MagicSword("+1, +4 Versus Reptiles")},
+    {15, MagicSword("+1 Cursed")},
+    {16, MagicSword("+1 Flame Tongue")},
+    {17, MagicSword("+1 Luck Blade ", Roll(d4, 1), " charges")},
+    {18, MagicSword("+2 ", PieceOf<kDragonColours>, " Dragon Slayer")},
+    {19, MagicSword("+2 Giant Slayer")},
+    {20, MagicSword("Dm's Choice - Special Weapons")},
+    {21, {SwordType, kOneInFour}},  // the die's extra value: the line stays open after the sword's name
 });
 
-constexpr auto kSwordsB = MakeTable<MagicSword>(d20, {
-    {1, {{"+2 Nine Lives Stealing", kLineEnd}}},
-    {3, {{"Frost Brand", kLineEnd}}},
-    {4, {{"+4 Defender", kLineEnd}}},
-    {5, {{"+5 Defender", kLineEnd}}},
-    {6, {{"+5 Holy Avenger", kLineEnd}, true, AlignmentMode::kLawfulGood}},
-    {8, {{"-2 Cursed", kLineEnd}}},
-    {9, {{"of Dancing", kLineEnd}}},
-    {10, {{"of Life Stealing", kLineEnd}}},
-    {11, {{"of Sharpness", kLineEnd}}},
-    {12, {{"of the Planes", kLineEnd}}},
-    {13, {{"of Wounding", kLineEnd}}},
-    {16, {{"Cursed Berserking", kLineEnd}}},
+constexpr auto kSwordsB = MakeTotalTable<ItemRow>(d20, {
+    {1, MagicSword("+2 Nine Lives Stealing")},
+    {3, MagicSword("Frost Brand")},
+    {4, MagicSword("+4 Defender")},
+    {5, MagicSword("+5 Defender")},
+    {6, kHolyAvenger},
+    {8, MagicSword("-2 Cursed")},
+    {9, MagicSword("of Dancing")},
+    {10, MagicSword("of Life Stealing")},
+    {11, MagicSword("of Sharpness")},
+    {12, MagicSword("of the Planes")},
+    {13, MagicSword("of Wounding")},
+    {16, MagicSword("Cursed Berserking")},
     {18, kShortSwordOfQuickness},
-    {19, {{"Vorpal Weapon", kLineEnd}}},
-    {20, {{"Dm's Choice - Special Weapons", kLineEnd}}},
+    {19, MagicSword("Vorpal Weapon")},
+    {20, MagicSword("Dm's Choice - Special Weapons")},
     {21, kShortSwordOfQuickness},
 });
 
 // The list that the group roll picks.
-enum class Group : std::uint8_t { kSpecialWeaponList, kSwordListA, kSwordListB, kQuickness };
-
-constexpr auto kGroups = MakeTable<Group>(d10, {
-    {6, Group::kSpecialWeaponList},
-    {9, Group::kSwordListA},
-    {10, Group::kSwordListB},
-    {11, Group::kQuickness},
+constexpr auto kGroups = MakeTotalTable<ItemRow>(d10, {
+    {6, {PieceAt<kSpecialWeapons, kSpecialWeaponRoll>}},
+    {9, {PieceAt<kSwordsA, kSpecialSwordRoll>}},
+    {10, {PieceAt<kSwordsB, kSpecialSwordRoll>}},
+    {11, kShortSwordOfQuickness},
 });
-
-IntelligenceCheck WriteNamedWeapon(Turn& turn, const NamedWeapon& named, int weight_roll) {
-  WriteEntry(turn, &named.text);
-  WriteLineOf(turn, named.by_weight, weight_roll);
-  return named.check;
-}
-
-IntelligenceCheck WriteMagicSword(Turn& turn, WeaponContext& weapon, const MagicSword& sword) {
-  if (sword.sword_type) SwordType(turn);
-  WriteEntry(turn, &sword.text);
-  // Only the two swords that fix an alignment touch the mode.
-  if (sword.alignment_mode != AlignmentMode::kOrdinary) weapon.alignment_mode = sword.alignment_mode;
-  return kOneInFour;
-}
 
 }  // namespace
 
-IntelligenceCheck SpecialWeapon(Turn& turn, WeaponContext& weapon, const SpecialRolls& rolls) {
-  const int weight_roll = turn.RollDie(d10);
-  switch (*kGroups.Find(rolls.group)) {
-    case Group::kSpecialWeaponList:
-      return WriteNamedWeapon(turn, *kSpecialWeapons.Find(rolls.special_weapon), weight_roll);
-    case Group::kSwordListA:
-      return WriteMagicSword(turn, weapon, *kSwordsA.Find(rolls.special_sword));
-    case Group::kSwordListB:
-      return WriteMagicSword(turn, weapon, *kSwordsB.Find(rolls.special_sword));
-    case Group::kQuickness:
-      return WriteMagicSword(turn, weapon, kShortSwordOfQuickness);
-  }
-  return kOneInTwenty;
+void SpecialWeapon(Turn& turn) {
+  turn.DrawInto(kWeightRoll, d10);
+  WriteEntry(turn, kGroups.At(turn.RollIn(kGroupRoll)));
 }
 
 }  // namespace magic_item

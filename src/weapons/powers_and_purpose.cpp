@@ -51,14 +51,8 @@ constexpr auto kSpecialPurposePowers = MakeTable<std::string_view>(d100, {
     {100, "+2 to saving throws, -1 to each die of damage recieved"},
 });
 
-}  // namespace
-
-void WeaponExtraordinaryPowers(Turn& turn, WeaponContext& weapon) {
-  const int roll = RollUnlikePrevious(turn, weapon);
-  WriteLineOf(turn, kExtraordinaryPowers, roll);
-  weapon.previous_ability_roll = roll == kSpecialPurposeRoll ? WeaponSpecialPurpose(turn) : roll;
-}
-
+// Writes the special purpose line and the line of the power that serves it,
+// each left open at the die's extra value. Returns the power's roll.
 int WeaponSpecialPurpose(Turn& turn) {
   turn.out.Text("Special Purpose: ");
   RollLineOf(turn, kSpecialPurposes);
@@ -66,6 +60,14 @@ int WeaponSpecialPurpose(Turn& turn) {
   const int power_roll = turn.RollDie(d100);
   WriteLineOf(turn, kSpecialPurposePowers, power_roll);
   return power_roll;
+}
+
+}  // namespace
+
+void WeaponExtraordinaryPowers(Turn& turn, PreviousAbilityRoll& previous) {
+  const int roll = RollUnlikePrevious(turn, previous);
+  WriteLineOf(turn, kExtraordinaryPowers, roll);
+  previous.roll = roll == kSpecialPurposeRoll ? WeaponSpecialPurpose(turn) : roll;
 }
 
 }  // namespace magic_item

@@ -6,13 +6,9 @@
 namespace magic_item {
 
 // Writes an extraordinary power on a line of its own, drawn unlike the
-// weapon's previous ability roll; the highest roll adds the special purpose.
-// Leaves behind, as the roll to avoid next, the last hundred-sided roll it
-// drew. The die's extra value writes nothing and leaves the line open.
-void WeaponExtraordinaryPowers(Turn& turn, WeaponContext& weapon);
-
-// Writes the special purpose line and the line of the power that serves it,
-// each left open at the die's extra value. Returns the power's roll.
-int WeaponSpecialPurpose(Turn& turn);
+// previous ability roll; the highest roll adds the special purpose. Leaves
+// behind, as the roll to avoid next, the last hundred-sided roll it drew. The
+// die's extra value writes nothing and leaves the line open.
+void WeaponExtraordinaryPowers(Turn& turn, PreviousAbilityRoll& previous);
 
 }  // namespace magic_item

@@ -1,33 +1,32 @@
 #pragma once
 
-#include <cstdint>
-
 #include "dice/turn.hpp"
-#include "weapons/alignment.hpp"
 
 namespace magic_item {
 
-// The chance that a finished weapon is intelligent: no check at all, or a
-// twenty- or four-sided check that makes it intelligent when it shows 1.
-enum class IntelligenceCheck : std::uint8_t { kNoCheck, kOneInTwenty, kOneInFour };
+// The opening rolls of a weapon, drawn into these slots in this order before
+// anything is written, whatever the weapon turns out to be.
+inline constexpr Slot kKindRoll{0};           // list I for 1-2, list II for the rest
+inline constexpr Slot kWeaponRoll{1};         // the row of the list
+inline constexpr Slot kBonusRoll{2};          // the row of the bonus table
+inline constexpr Slot kGroupRoll{3};          // a special weapon's list
+inline constexpr Slot kSpecialWeaponRoll{4};  // the row of the special-weapon list
+inline constexpr Slot kSpecialSwordRoll{5};   // the row of a sword list
+// Drawn by every special weapon before its list is read; only the crossbows
+// read it.
+inline constexpr Slot kWeightRoll{6};
 
-// What the procedures of one weapon hand to one another. Each weapon starts
-// with a fresh one, so nothing carries over to the next weapon.
-struct WeaponContext {
-  // Set by the two swords that fix the alignment of an intelligent weapon.
-  AlignmentMode alignment_mode = AlignmentMode::kOrdinary;
-  // The hundred-sided roll that the next primary ability or extraordinary
-  // power must not repeat.
-  int previous_ability_roll = 0;
+// The hundred-sided roll that the next primary ability or extraordinary power
+// of a mind must not repeat. The first ability and the intelligence-17 power
+// start from the die's extra value, so that only a roll of 101 is drawn again.
+struct PreviousAbilityRoll {
+  int roll = d100.faces + 1;
 };
 
 // An ability or power roll: a hundred-sided roll, drawn again for as long as
-// it equals the previous one. Equal rolls come at most three in a row
-// anywhere in the generator's cycle, so this makes at most four draws.
-inline constexpr int kMostAbilityRedraws = 3;
-
-inline int RollUnlikePrevious(Turn& turn, const WeaponContext& weapon) {
-  return turn.RollOtherThan(d100, weapon.previous_ability_roll);
+// it equals the previous one.
+inline int RollUnlikePrevious(Turn& turn, const PreviousAbilityRoll& previous) {
+  return turn.RollOtherThan(d100, previous.roll);
 }
 
 }  // namespace magic_item

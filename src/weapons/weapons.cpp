@@ -9,26 +9,6 @@
 namespace magic_item {
 namespace {
 
-using enum IntelligenceCheck;
-
-// Every roll a weapon may need, drawn before anything is written.
-struct OpeningRolls {
-  int kind;    // list I for 1-2, list II for the rest
-  int weapon;  // the row of the list
-  int bonus;   // the row of the bonus table
-  SpecialRolls special;
-};
-
-// A braced list is evaluated in order, so the rolls are drawn as listed.
-OpeningRolls RollOpeningRolls(Turn& turn) {
-  return {.kind = turn.RollDie(d6),
-          .weapon = turn.RollDie(d20),
-          .bonus = turn.RollDie(d20),
-          .special = {.group = turn.RollDie(d10),
-                      .special_weapon = turn.RollDie(d40),
-                      .special_sword = turn.RollDie(d20)}};
-}
-
 constexpr auto kMinorBonuses = MakeTable<std::string_view>(d20, {
     {2, "-1"},
     {14, "+1"},
@@ -45,81 +25,63 @@ constexpr auto kMajorBonuses = MakeTable<std::string_view>(d20, {
     {20, "+5"},
 });
 
-// A row of a weapon list: the name (a count row writes its count first), the
-// bonus table read with the bonus roll (none for an empty one), and the
-// check. A special weapon writes all of its line itself.
-struct WeaponListRow {
-  ItemRow name;
-  TextTableView bonuses{};
-  IntelligenceCheck check = kNoCheck;
-  bool special = false;
-};
+// The bonus that the bonus roll reads, and the line end; neither for its
+// die's extra value.
+constexpr Piece kMinorBonus = LineAt<kMinorBonuses, kBonusRoll>;
+constexpr Piece kMajorBonus = LineAt<kMajorBonuses, kBonusRoll>;
 
-constexpr WeaponListRow kLeadsToSpecialWeapon{{}, {}, kNoCheck, true};
-
-constexpr auto kWeaponsI = MakeTable<WeaponListRow>(d20, {
-    {1, {{Sum(4, d6), " Arrows "}, kMinorBonuses}},
-    {2, {{Sum(3, d6), " Arrows "}, kMinorBonuses}},
-    {3, {{Sum(2, d6), " Arrows "}, kMinorBonuses}},
-    {5, {{"Hand/Throwing Axe "}, kMinorBonuses, kOneInTwenty}},
-    {6, {{"Battle Axe "}, kMinorBonuses, kOneInTwenty}},
-    {7, {{Sum(2, d10), " Bolts "}, kMinorBonuses}},
-    {8, {{Sum(2, d6), " Bolts "}, kMinorBonuses}},
-    {9, {{Sum(3, d4), " Sling Bullets "}, kMinorBonuses}},
-    {12, {{"Dagger "}, kMinorBonuses, kOneInTwenty}},
-    {13, {{Sum(3, d4), " Darts "}, kMinorBonuses}},
-    {14, {{"Flail "}, kMinorBonuses, kOneInTwenty}},
-    {15, {{Sum(1, d2), " Javelins "}, kMinorBonuses}},
-    {16, {{"Knive "}, kMinorBonuses, kOneInTwenty}},
-    {17, {{"Lance "}, kMinorBonuses, kOneInTwenty}},
-    {19, {{"Mace "}, kMinorBonuses, kOneInTwenty}},
-    {20, kLeadsToSpecialWeapon},
-    {21, {{}, kMinorBonuses, kOneInTwenty}},  // the die's extra value: the bonus alone
+// A row writes the name (a count row its count first) and the bonus, and ends
+// with its intelligence check; a row without one is never intelligent. A
+// special weapon writes all of its line and its check itself.
+constexpr auto kWeaponsI = MakeTotalTable<ItemRow>(d20, {
+    {1, {Sum(4, d6), " Arrows ", kMinorBonus}},
+    {2, {Sum(3, d6), " Arrows ", kMinorBonus}},
+    {3, {Sum(2, d6), " Arrows ", kMinorBonus}},
+    {5, {"Hand/Throwing Axe ", kMinorBonus, kOneInTwenty}},
+    {6, {"Battle Axe ", kMinorBonus, kOneInTwenty}},
+    {7, {Sum(2, d10), " Bolts ", kMinorBonus}},
+    {8, {Sum(2, d6), " Bolts ", kMinorBonus}},
+    {9, {Sum(3, d4), " Sling Bullets ", kMinorBonus}},
+    {12, {"Dagger ", kMinorBonus, kOneInTwenty}},
+    {13, {Sum(3, d4), " Darts ", kMinorBonus}},
+    {14, {"Flail ", kMinorBonus, kOneInTwenty}},
+    {15, {Sum(1, d2), " Javelins ", kMinorBonus}},
+    {16, {"Knive ", kMinorBonus, kOneInTwenty}},
+    {17, {"Lance ", kMinorBonus, kOneInTwenty}},
+    {19, {"Mace ", kMinorBonus, kOneInTwenty}},
+    {20, {SpecialWeapon}},
+    {21, {kMinorBonus, kOneInTwenty}},  // the die's extra value: the bonus alone
 });
 
-constexpr auto kWeaponsII = MakeTable<WeaponListRow>(d20, {
-    {1, {{"Military Pick "}, kMinorBonuses, kOneInTwenty}},
-    {2, {{"Morning Star "}, kMinorBonuses, kOneInTwenty}},
-    {3, {{"Pole Arm "}, kMinorBonuses, kOneInTwenty}},
-    {5, {{"Scimitar "}, kMajorBonuses, kOneInFour}},
-    {8, {{"Spear "}, kMinorBonuses, kOneInTwenty}},
-    {17, {{SwordType}, kMajorBonuses, kOneInFour}},
-    {18, {{"Trident "}, kMinorBonuses, kOneInTwenty}},
-    {19, {{"WarHammer "}, kMinorBonuses, kOneInTwenty}},
-    {20, kLeadsToSpecialWeapon},
+constexpr auto kWeaponsII = MakeTotalTable<ItemRow>(d20, {
+    {1, {"Military Pick ", kMinorBonus, kOneInTwenty}},
+    {2, {"Morning Star ", kMinorBonus, kOneInTwenty}},
+    {3, {"Pole Arm ", kMinorBonus, kOneInTwenty}},
+    {5, {"Scimitar ", kMajorBonus, kOneInFour}},
+    {8, {"Spear ", kMinorBonus, kOneInTwenty}},
+    {17, {SwordType, kMajorBonus, kOneInFour}},
+    {18, {"Trident ", kMinorBonus, kOneInTwenty}},
+    {19, {"WarHammer ", kMinorBonus, kOneInTwenty}},
+    {20, {SpecialWeapon}},
     {21, {}},  // the die's extra value: nothing at all
 });
 
-IntelligenceCheck WriteWeaponLine(Turn& turn, WeaponContext& weapon, const OpeningRolls& rolls) {
-  const TableView<WeaponListRow> list = rolls.kind <= 2 ? TableView<WeaponListRow>(kWeaponsI) : kWeaponsII;
-  const WeaponListRow& row = *list.Find(rolls.weapon);
-  if (row.special) return SpecialWeapon(turn, weapon, rolls.special);
-  WriteEntry(turn, &row.name);
-  WriteLineOf(turn, row.bonuses, rolls.bonus);
-  return row.check;
-}
+// The kind roll picks the list, its die's extra value list II.
+constexpr auto kWeaponLists = MakeTotalTable<ItemRow>(d6, {
+    {2, {PieceAt<kWeaponsI, kWeaponRoll>}},
+    {7, {PieceAt<kWeaponsII, kWeaponRoll>}},
+});
 
 }  // namespace
 
-// The die's extra value of a check is not 1, so it never makes a weapon
-// intelligent.
-bool RollIntelligenceCheck(Turn& turn, IntelligenceCheck check) {
-  switch (check) {
-    case kNoCheck:
-      return false;
-    case kOneInTwenty:
-      return turn.RollDie(d20) == 1;
-    case kOneInFour:
-      return turn.RollDie(d4) == 1;
-  }
-  return false;
-}
-
 void GenerateWeapon(Turn& turn) {
-  WeaponContext weapon;
-  const OpeningRolls rolls = RollOpeningRolls(turn);
-  const IntelligenceCheck check = WriteWeaponLine(turn, weapon, rolls);
-  if (RollIntelligenceCheck(turn, check)) WeaponIntelligence(turn, weapon);
+  turn.DrawInto(kKindRoll, d6);
+  turn.DrawInto(kWeaponRoll, d20);
+  turn.DrawInto(kBonusRoll, d20);
+  turn.DrawInto(kGroupRoll, d10);
+  turn.DrawInto(kSpecialWeaponRoll, d40);
+  turn.DrawInto(kSpecialSwordRoll, d20);
+  WriteEntry(turn, kWeaponLists.At(turn.RollIn(kKindRoll)));
 }
 
 }  // namespace magic_item

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "weapons/weapon_run.hpp"
+#include "support/session.hpp"
 
 namespace magic_item {
 namespace {
 
 // What the alignment writes onto a line its caller opened with three blanks.
-testing::WeaponRun AlignFrom(std::int16_t seed, AlignmentMode mode) {
-  return testing::RunWeaponProcedure(seed, {}, [mode](Turn& turn, WeaponContext&) {
+testing::Written AlignFrom(std::int16_t seed, AlignmentMode mode) {
+  return testing::WriteFrom(seed, [mode](Turn& turn) {
     turn.out.Text("   ");
     RollAlignment(turn, mode);
   });
@@ -27,7 +27,7 @@ struct AlignmentCase {
 
 void ExpectAlignments(AlignmentMode mode, const std::vector<AlignmentCase>& cases) {
   for (const AlignmentCase& c : cases) {
-    const testing::WeaponRun run = AlignFrom(c.seed, mode);
+    const testing::Written run = AlignFrom(c.seed, mode);
     EXPECT_EQ(run.text, c.text) << "seed " << c.seed << ", roll " << c.roll;
     EXPECT_EQ(run.draws, 1) << "seed " << c.seed;
   }
@@ -61,17 +61,9 @@ TEST(RollAlignment, GoodOnlyModeBoundaries) {
 
 TEST(RollAlignment, LawfulGoodModeDrawsNothing) {
   for (const std::int16_t seed : {1, 2, -28853}) {
-    const testing::WeaponRun run = AlignFrom(seed, AlignmentMode::kLawfulGood);
+    const testing::Written run = AlignFrom(seed, AlignmentMode::kLawfulGood);
     EXPECT_EQ(run.text, "   Lawful Good\n") << "seed " << seed;
     EXPECT_EQ(run.draws, 0) << "seed " << seed;
-  }
-}
-
-TEST(RollAlignment, AnyOtherModeValueDrawsAsTheOrdinaryMode) {
-  for (const std::int16_t value : {1, 4, -1}) {
-    const testing::WeaponRun run = AlignFrom(15, static_cast<AlignmentMode>(value));
-    EXPECT_EQ(run.text, "   Chaotic Neutral\n") << "mode " << value;
-    EXPECT_EQ(run.draws, 1) << "mode " << value;
   }
 }
 

@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "dice/dice.hpp"
 #include "support/session.hpp"
-#include "weapons/weapon_run.hpp"
 
 namespace magic_item {
 namespace {
@@ -99,17 +94,17 @@ TEST(WeaponIntelligence, AlignmentFromTheSword) {
   });
 }
 
-testing::WeaponRun MindFrom(std::int16_t seed, AlignmentMode mode = AlignmentMode::kOrdinary) {
-  WeaponContext weapon;
-  weapon.alignment_mode = mode;
-  return testing::RunWeaponProcedure(seed, weapon, WeaponIntelligence);
+// The mind written from a chosen state of the dice, as the weapon's check
+// hands over to it.
+testing::Written MindFrom(std::int16_t state, void (*mind)(Turn&) = WeaponIntelligence<AlignmentMode::kOrdinary>) {
+  return testing::WriteFrom(state, mind);
 }
 
 // No seed of the dialogue reaches these rolls of 101, so the mind is written
 // from the states that give them.
 TEST(WeaponIntelligence, ExtraValuesLeaveLinesOpen) {
   // Intelligence roll 101: nothing written and nothing more drawn.
-  const testing::WeaponRun none = MindFrom(-28853);
+  const testing::Written none = MindFrom(-28853);
   EXPECT_EQ(none.text, "");
   EXPECT_EQ(none.draws, 1);
 
@@ -121,81 +116,54 @@ TEST(WeaponIntelligence, ExtraValuesLeaveLinesOpen) {
             "   detect moving walls/rooms  \n"
             "   detect precious metals  \n");
 
-  // Second ability roll 101: an empty line.
-  EXPECT_EQ(MindFrom(13348, AlignmentMode::kLawfulGood).text,
+  // Second ability roll 101, accepted: an empty line.
+  EXPECT_EQ(MindFrom(13348, WeaponIntelligence<AlignmentMode::kLawfulGood>).text,
             "   Intelligence 14, speech\n"
             "   speaks one language\n"
             "   Lawful Good\n"
             "   locate object  \n"
             "\n");
-
-  EXPECT_EQ(testing::Generated(WeaponLanguages, -28853), "   speaks ");
 }
 
-testing::WeaponRun AbilityFrom(std::int16_t seed, int previous_ability_roll) {
-  WeaponContext weapon;
-  weapon.previous_ability_roll = previous_ability_roll;
-  return testing::RunWeaponProcedure(seed, weapon, WeaponPrimaryAbilities);
-}
-
+// An ability roll is drawn again only while it equals the roll before it (the
+// die's extra value before the first ability); seed 11 of the dialogue draws
+// 9 again as 8. These states give the redraws that no seed reaches.
 TEST(WeaponPrimaryAbilities, RedrawsOnlyARollEqualToThePreviousOne) {
-  struct AbilityCase {
-    std::int16_t seed;
-    int previous;
-    std::string text;
-    int left_behind;
-    int draws;
-    const char* why;
-  };
-  const std::vector<AbilityCase> cases = {
-      {-28853, 101, "   detect gems  \n", 58, 2, "101 repeats the roll before the first ability"},
-      {-28853, 0, "\n", 101, 1, "101 accepted: an empty line"},
-      {1, 81, "   detect sloping passages  \n", 14, 2, "81 is drawn again"},
-      {1, 14, "   detect secret doors  \n", 81, 1, "81 accepted"},
-      // The longest run of equal rolls in the whole cycle: 14 three times.
-      {-15866, 14, "   detect sloping passages  \n", 12, 4, "14, 14 and 14 are drawn again"},
-  };
-  for (const AbilityCase& c : cases) {
-    const testing::WeaponRun run = AbilityFrom(c.seed, c.previous);
-    EXPECT_EQ(run.text, c.text) << c.why;
-    EXPECT_EQ(run.weapon.previous_ability_roll, c.left_behind) << c.why;
-    EXPECT_EQ(run.draws, c.draws) << c.why;
-  }
+  // The first ability roll is 101, the value before the first ability, and
+  // is drawn again as 58.
+  const testing::Written first = MindFrom(13348);
+  EXPECT_EQ(first.text,
+            "   Intelligence 14, speech\n"
+            "   speaks one language\n"
+            "   Neutral Good\n"
+            "   detect gems  \n"
+            "   detect precious metals  \n");
+  EXPECT_EQ(first.draws, 6);
+
+  // The longest run of equal hundred-sided rolls in the whole cycle, 14 three
+  // times: the second ability draws twice more, then 12.
+  const testing::Written longest = MindFrom(2873, WeaponIntelligence<AlignmentMode::kLawfulGood>);
+  EXPECT_EQ(longest.text,
+            "   Intelligence 13, empathy\n"
+            "   Lawful Good\n"
+            "   detect sloping passages  \n"
+            "   detect sloping passages  \n");
+  EXPECT_EQ(longest.draws, 5);
 }
 
 // An ability roll of 99 or 100 hands over to an extraordinary power, which
-// avoids the roll that the ability avoided.
+// avoids the roll that the ability avoided: here the first ability's 75. The
+// power draws 75, draws again and writes 94; compared with the ability roll
+// 100 instead, 75 would give Telekinesis.
 TEST(WeaponPrimaryAbilities, PowerAvoidsThePreviousRollOfTheAbility) {
-  // Ability 99; the power's 65 equals the previous roll and is drawn again
-  // as 56. Compared with the ability roll 99 instead, 65 would give Strength.
-  const testing::WeaponRun levitation = AbilityFrom(19, 65);
-  EXPECT_EQ(levitation.text, "   Levitation\n\n");
-  EXPECT_EQ(levitation.weapon.previous_ability_roll, 56);
-
-  // Ability 99, power 100: the roll left behind is the special purpose
-  // power roll, 86.
-  const testing::WeaponRun purpose = AbilityFrom(26022, 0);
-  EXPECT_EQ(purpose.text,
-            "Pick one extraordinary power table 117 pg. 187\n"
-            "Special Purpose: Defeat opposed alignment\n"
-            "Special Purpose Power: +2 to saving throws, -1 to each die of damage recieved\n"
-            "\n");
-  EXPECT_EQ(purpose.weapon.previous_ability_roll, 86);
-}
-
-// However long the run of equal rolls, the redraw ends: over every state of
-// the cycle, an ability or power roll takes at most four draws.
-TEST(RollUnlikePrevious, EndsWithinFourDrawsFromEveryState) {
-  int longest = 0;
-  for (int seed = -32768; seed <= 32767; ++seed) {
-    const auto state = static_cast<std::int16_t>(seed);
-    WeaponContext weapon;
-    weapon.previous_ability_roll = Dice(state).RollDie(100);
-    const testing::WeaponRun run = testing::RunWeaponProcedure(
-        state, weapon, [](Turn& turn, WeaponContext& same) { RollUnlikePrevious(turn, same); });
-    longest = std::max(longest, run.draws);
-  }
-  EXPECT_EQ(longest, 4);
+  EXPECT_EQ(MindFrom(-24440).text,
+            "   Intelligence 15, speech\n"
+            "   speaks one language\n"
+            "   Lawful Neutral\n"
+            "   detect magic  \n"
+            "   X-Ray Vision\n"
+            "\n"
+            "   detect large traps  \n");
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "support/session.hpp"
-#include "weapons/weapon_run.hpp"
+#include "weapons/weapon_context.hpp"
 
 namespace magic_item {
 namespace {
-
-using enum IntelligenceCheck;
 
 TEST(SpecialWeapon, KnownSeeds) {
   testing::ExpectItems("s", {
@@ -36,13 +34,23 @@ TEST(SpecialWeapon, KnownSeeds) {
   });
 }
 
+// The mind that state 1 gives after a one-in-four check drawn second: the
+// check shows 1, where a twenty-sided one would show 3.
+constexpr const char* kMindAfterTheSecondDraw =
+    "   Intelligence 14, speech\n"
+    "   speaks two languages\n"
+    "   Chaotic Neutral\n"
+    "   detect gems  \n"
+    "   detect moving walls/rooms  \n";
+
 struct SpecialCase {
-  std::int16_t seed;  // the state before the weight roll
-  SpecialRolls rolls;
+  std::int16_t state;  // the state before the weight roll
+  int group;
+  int special_weapon;
+  int special_sword;
   std::string text;
-  IntelligenceCheck check;
+  int draws;  // the weight roll, the row's own rolls and its check, if it has one
   const char* why;
-  AlignmentMode alignment_mode = AlignmentMode::kOrdinary;
 };
 
 // Rolls that no seed of the dialogue brings together, written from chosen
@@ -50,35 +58,38 @@ struct SpecialCase {
 // 1; 6762 makes the draw after the weight roll its die's extra value, 19981
 // the one after that.
 TEST(SpecialWeapon, ChosenRolls) {
+  const std::string quickness = "Short Sword +2 of Quickness\n";
   const std::vector<SpecialCase> cases = {
-      {-28853, {1, 7, 1}, "", kNoCheck, "crossbow with weight roll 11: the line stays open"},
-      {2, {1, 7, 1}, "Heavy Crossbow of Accuracy +1\n", kNoCheck, "weight roll 1"},
-      {1, {1, 8, 1}, "Light Crossbow of Distance\n", kNoCheck, "weight roll 9"},
-      {6, {1, 9, 1}, "Light Crossbow of Speed +3\n", kNoCheck, "weight roll 10"},
-      {1, {1, 41, 1}, "", kOneInTwenty, "special-weapon roll 41"},
-      {6762, {1, 4, 1}, "Axe of Hurling ", kOneInTwenty, "hurling bonus 21"},
-      {6762, {6, 15, 1}, "Dagger of Throwing ", kOneInTwenty, "throwing bonus 101"},
-      {6762, {1, 25, 1}, "Buckle Knife ", kOneInTwenty, "knife bonus 11"},
-      {6762, {1, 31, 1}, "Quarterstaff ", kOneInTwenty, "quarterstaff bonus 21"},
-      {6762, {1, 32, 1}, "Scimitar of Speed +3\n", kOneInFour, "first scimitar roll 101: a second roll, 58"},
-      {19981, {1, 32, 1}, "Scimitar of Speed ", kOneInFour, "first scimitar roll 89, second 101"},
-      {1, {7, 1, 21}, "Long Sword ", kOneInFour, "special-sword roll 21 of list A"},
-      {19981, {8, 1, 18}, "Broad Sword +2  Dragon Slayer\n", kOneInFour, "dragon colour 11"},
-      {19981, {9, 1, 17}, "Broad Sword +1 Luck Blade 6 charges\n", kOneInFour, "charge roll 5"},
-      {1, {10, 1, 17}, "Short Sword +2 of Quickness\n", kOneInFour, "list B row 17"},
-      {1, {10, 1, 21}, "Short Sword +2 of Quickness\n", kOneInFour, "list B row 21"},
-      {1, {11, 1, 1}, "Short Sword +2 of Quickness\n", kOneInFour, "group roll 11"},
-      {1, {7, 1, 1}, "Long Sword Sun Blade\n", kOneInFour, "Sun Blade", AlignmentMode::kGoodOnly},
-      {1, {10, 1, 6}, "Long Sword +5 Holy Avenger\n", kOneInFour, "Holy Avenger", AlignmentMode::kLawfulGood},
-      {1, {10, 1, 19}, "Long Sword Vorpal Weapon\n", kOneInFour, "list B row 19"},
+      {-28853, 1, 7, 1, "", 1, "crossbow with weight roll 11: the line stays open, and no check"},
+      {2, 1, 7, 1, "Heavy Crossbow of Accuracy +1\n", 1, "weight roll 1"},
+      {1, 1, 8, 1, "Light Crossbow of Distance\n", 1, "weight roll 9"},
+      {6, 1, 9, 1, "Light Crossbow of Speed +3\n", 1, "weight roll 10"},
+      {1, 1, 41, 1, "", 2, "special-weapon roll 41: nothing, and the check"},
+      {6762, 1, 4, 1, "Axe of Hurling ", 3, "hurling bonus 21"},
+      {6762, 6, 15, 1, "Dagger of Throwing ", 3, "throwing bonus 101"},
+      {6762, 1, 25, 1, "Buckle Knife ", 3, "knife bonus 11"},
+      {6762, 1, 31, 1, "Quarterstaff ", 3, "quarterstaff bonus 21"},
+      {6762, 1, 32, 1, "Scimitar of Speed +3\n", 4, "first scimitar roll 101: a second roll, 58"},
+      {19981, 1, 32, 1, "Scimitar of Speed ", 4, "first scimitar roll 89, second 101"},
+      {6762, 1, 16, 1, "Dagger of Venom\n", 2, "check roll 21, the die's extra value: not intelligent"},
+      {1, 7, 1, 21, "Long Sword ", 3, "special-sword roll 21 of list A"},
+      {19981, 8, 1, 18, "Broad Sword +2  Dragon Slayer\n", 4, "dragon colour 11"},
+      {19981, 9, 1, 17, "Broad Sword +1 Luck Blade 6 charges\n", 4, "charge roll 5"},
+      {1, 10, 1, 17, quickness + kMindAfterTheSecondDraw, 7, "list B row 17, intelligent"},
+      {1, 10, 1, 21, quickness + kMindAfterTheSecondDraw, 7, "list B row 21, intelligent"},
+      {1, 11, 1, 1, quickness + kMindAfterTheSecondDraw, 7, "group roll 11, intelligent"},
+      {6762, 11, 1, 1, quickness, 2, "check roll 5, the die's extra value: not intelligent"},
+      {1, 7, 1, 1, "Long Sword Sun Blade\n", 3, "Sun Blade"},
+      {1, 10, 1, 6, "Long Sword +5 Holy Avenger\n", 3, "Holy Avenger"},
+      {1, 10, 1, 19, "Long Sword Vorpal Weapon\n", 3, "list B row 19"},
   };
   for (const SpecialCase& c : cases) {
-    IntelligenceCheck check = kNoCheck;
-    const testing::WeaponRun run = testing::RunWeaponProcedure(
-        c.seed, {}, [&](Turn& turn, WeaponContext& weapon) { check = SpecialWeapon(turn, weapon, c.rolls); });
+    const testing::Written run = testing::WriteFrom(c.state, SpecialWeapon,
+                                                    {{kGroupRoll, c.group},
+                                                     {kSpecialWeaponRoll, c.special_weapon},
+                                                     {kSpecialSwordRoll, c.special_sword}});
     EXPECT_EQ(run.text, c.text) << c.why;
-    EXPECT_EQ(check, c.check) << c.why;
-    EXPECT_EQ(run.weapon.alignment_mode, c.alignment_mode) << c.why;
+    EXPECT_EQ(run.draws, c.draws) << c.why;
   }
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "support/session.hpp"
-#include "weapons/weapon_run.hpp"
 
 namespace magic_item {
 namespace {
@@ -68,35 +67,56 @@ TEST(WeaponExtraordinaryPowers, PowersInPlaceOfAbilities) {
   });
 }
 
-testing::WeaponRun PowerFrom(std::int16_t seed, int previous_ability_roll) {
-  WeaponContext weapon;
-  weapon.previous_ability_roll = previous_ability_roll;
-  return testing::RunWeaponProcedure(seed, weapon, WeaponExtraordinaryPowers);
+// An ability roll of 99 takes an extraordinary power roll of 100: the special
+// purpose lines, then the empty line that the ability ends.
+TEST(WeaponExtraordinaryPowers, SpecialPurposeInPlaceOfAnAbility) {
+  testing::ExpectItems("s", {
+      {"18363", "Long Sword +2\n"
+                "   Intelligence 15, speech\n"
+                "   speaks two languages\n"
+                "   Neutral Good\n"
+                "Pick one extraordinary power table 117 pg. 187\n"
+                "Special Purpose: pick one, e.g. Defeat rangers or paladins or druids\n"
+                "Special Purpose Power: Fear\n"
+                "\n"
+                "   detect secret doors  \n"
+                "   detect sloping passages  \n"},
+  });
+}
+
+struct PowerRun {
+  testing::Written written;
+  int left_behind;
+};
+
+PowerRun PowerFrom(std::int16_t state, int previous_ability_roll) {
+  PreviousAbilityRoll previous{previous_ability_roll};
+  const testing::Written written =
+      testing::WriteFrom(state, [&previous](Turn& turn) { WeaponExtraordinaryPowers(turn, previous); });
+  return {written, previous.roll};
 }
 
 // No seed of the dialogue reaches these rolls of 101.
 TEST(WeaponExtraordinaryPowers, ExtraValueWritesNothingAndIsLeftBehind) {
-  const testing::WeaponRun open = PowerFrom(-28853, 0);
-  EXPECT_EQ(open.text, "");
-  EXPECT_EQ(open.weapon.previous_ability_roll, 101);
+  const PowerRun open = PowerFrom(-28853, 0);
+  EXPECT_EQ(open.written.text, "");
+  EXPECT_EQ(open.left_behind, 101);
 
   // After a roll of 101 the next is drawn again, here as 58.
-  const testing::WeaponRun redrawn = PowerFrom(-28853, 101);
-  EXPECT_EQ(redrawn.text, "   Levitation\n");
-  EXPECT_EQ(redrawn.weapon.previous_ability_roll, 58);
+  const PowerRun redrawn = PowerFrom(-28853, 101);
+  EXPECT_EQ(redrawn.written.text, "   Levitation\n");
+  EXPECT_EQ(redrawn.written.draws, 2);
+  EXPECT_EQ(redrawn.left_behind, 58);
 }
 
-TEST(WeaponSpecialPurpose, ExtraValuesLeaveTheLineOpen) {
-  int power_roll = 0;
-  const auto purpose = [&power_roll](Turn& turn, WeaponContext&) { power_roll = WeaponSpecialPurpose(turn); };
-
-  EXPECT_EQ(testing::RunWeaponProcedure(-28853, {}, purpose).text,
-            "Special Purpose: Special Purpose Power: Insanity\n");
-  EXPECT_EQ(power_roll, 58);
-
-  EXPECT_EQ(testing::RunWeaponProcedure(6762, {}, purpose).text,
-            "Special Purpose: Defeat non-human monsters\nSpecial Purpose Power: ");
-  EXPECT_EQ(power_roll, 101);
+// Power roll 100: the roll left behind is the special purpose power roll, 86.
+TEST(WeaponExtraordinaryPowers, SpecialPurposeLeavesItsPowerRollBehind) {
+  const PowerRun purpose = PowerFrom(-32201, 0);
+  EXPECT_EQ(purpose.written.text,
+            "Pick one extraordinary power table 117 pg. 187\n"
+            "Special Purpose: Defeat opposed alignment\n"
+            "Special Purpose Power: +2 to saving throws, -1 to each die of damage recieved\n");
+  EXPECT_EQ(purpose.left_behind, 86);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "support/session.hpp"
-#include "weapons/weapon_run.hpp"
 
 namespace magic_item {
 namespace {
@@ -58,6 +57,16 @@ TEST(GenerateWeapon, TrueRandomWeapons) {
   });
 }
 
+// The check is a weapon's last draw: only a 1 on its die gives a mind (seed 1
+// with a twenty-sided check, seed 53 with a four-sided one); the face above
+// gives none.
+TEST(GenerateWeapon, OnlyACheckOfOneMakesAWeaponIntelligent) {
+  testing::ExpectItems("s", {
+      {"65", "Military Pick +2\n"},  // twenty-sided check 2
+      {"22", "Scimitar +1\n"},       // four-sided check 2
+  });
+}
+
 // The six opening rolls come first whatever the weapon; then the rolls of
 // its row and its check, if it has one.
 TEST(GenerateWeapon, DrawsEveryOpeningRoll) {
@@ -70,41 +79,15 @@ TEST(GenerateWeapon, DrawsEveryOpeningRoll) {
       {6762, 6, "weapon roll 21 of list II: no check"},
       {28, 10, "four arrow dice, no check"},
       {2, 7, "the check alone"},
+      {65, 7, "the twenty-sided check alone"},
+      {22, 7, "the four-sided check alone"},
       {-28853, 8, "the sword type and the check"},
       {6709, 7, "a crossbow: the weight roll, no check"},
       {5095, 8, "the Short Sword of Quickness: the weight roll and the check"},
       {1209, 10, "weight, sword type, charges and check"},
   };
   for (const DrawCase& c : cases) {
-    const testing::WeaponRun run = testing::RunWeaponProcedure(
-        c.seed, {}, [](Turn& turn, WeaponContext&) { GenerateWeapon(turn); });
-    EXPECT_EQ(run.draws, c.draws) << "seed " << c.seed << ": " << c.why;
-  }
-}
-
-TEST(RollIntelligenceCheck, OnlyAOneMakesAWeaponIntelligent) {
-  using enum IntelligenceCheck;
-  struct CheckCase {
-    IntelligenceCheck check;
-    std::int16_t seed;
-    bool intelligent;
-    int draws;
-  };
-  const std::vector<CheckCase> cases = {
-      {kNoCheck, 2, false, 0},
-      {kOneInTwenty, 2, true, 1},       // 1
-      {kOneInTwenty, 15, false, 1},     // 2
-      {kOneInTwenty, -28853, false, 1},  // 21, the die's extra value
-      {kOneInFour, 2, true, 1},         // 1
-      {kOneInFour, 5, false, 1},        // 2
-      {kOneInFour, -28853, false, 1},    // 5, the die's extra value
-  };
-  for (const CheckCase& c : cases) {
-    bool intelligent = false;
-    const testing::WeaponRun run = testing::RunWeaponProcedure(
-        c.seed, {}, [&](Turn& turn, WeaponContext&) { intelligent = RollIntelligenceCheck(turn, c.check); });
-    EXPECT_EQ(intelligent, c.intelligent) << "seed " << c.seed;
-    EXPECT_EQ(run.draws, c.draws) << "seed " << c.seed;
+    EXPECT_EQ(testing::DrawsMadeBy(GenerateWeapon, c.seed), c.draws) << "seed " << c.seed << ": " << c.why;
   }
 }
 
