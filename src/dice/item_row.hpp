@@ -116,6 +116,12 @@ void WriteRowOf(Turn& turn, const AnyTable& table, int roll) {
   WriteEntry(turn, table.Find(roll));
 }
 
+// The row of an opening roll drawn earlier into a slot.
+template <typename AnyTable>
+void WriteRowAt(Turn& turn, const AnyTable& table, Slot slot) {
+  WriteRowOf(turn, table, turn.RollIn(slot));
+}
+
 // The row of a roll drawn now with the table's die.
 template <typename AnyTable>
 void RollRowOf(Turn& turn, const AnyTable& table) {
@@ -151,7 +157,7 @@ inline constexpr Piece LineOf{+[](Turn& turn) { RollLineOf(turn, kTable); }};
 // picks; LineAt<kTable, kSlot> writes the piece and a line end, or neither
 // when the roll matches no row.
 template <const auto& kTable, Slot kSlot>
-inline constexpr Piece PieceAt{+[](Turn& turn) { WriteRowOf(turn, kTable, turn.RollIn(kSlot)); }};
+inline constexpr Piece PieceAt{+[](Turn& turn) { WriteRowAt(turn, kTable, kSlot); }};
 
 template <const auto& kTable, Slot kSlot>
 inline constexpr Piece LineAt{+[](Turn& turn) { WriteLineOf(turn, kTable, turn.RollIn(kSlot)); }};

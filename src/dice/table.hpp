@@ -24,12 +24,12 @@ struct TableView {
   Die die{0};
   std::span<const Row<Entry>> rows{};
 
-  bool empty() const { return rows.empty(); }
+  constexpr bool empty() const { return rows.empty(); }
 
   // The entry of the row that `roll` falls in, or nullptr when the roll is
   // beyond the last row (the die's extra value usually is) or below 1, which
   // no die gives.
-  const Entry* Find(int roll) const {
+  constexpr const Entry* Find(int roll) const {
     if (roll < 1) return nullptr;
     for (const Row<Entry>& row : rows) {
       if (roll <= row.highest) return &row.entry;
@@ -57,7 +57,7 @@ struct Table {
   }
 
   constexpr operator TableView<Entry>() const { return {die, rows}; }
-  const Entry* Find(int roll) const { return TableView<Entry>(*this).Find(roll); }
+  constexpr const Entry* Find(int roll) const { return TableView<Entry>(*this).Find(roll); }
 };
 
 // A table that answers every roll of its die, the extra value included: its

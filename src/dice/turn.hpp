@@ -49,8 +49,10 @@ struct Turn {
 
   // Draws one opening roll into its slot and returns it.
   int DrawInto(Slot slot, Die die) { return rolls[slot.index] = RollDie(die); }
-  // The opening roll drawn into the slot; 0 before any draw.
+  // The opening roll drawn into the slot; 0 before any draw. A generator may
+  // also keep a count of its own there, as a list keeps the rolls still to make.
   int RollIn(Slot slot) const { return rolls[slot.index]; }
+  int& RollIn(Slot slot) { return rolls[slot.index]; }
 
   // A total that starts at 0 and receives `count` rolls of the die, in order.
   int RollDice(int count, Die die) {

@@ -5,28 +5,12 @@
 namespace magic_item {
 namespace {
 
-// A type of armor, and whether it is made to the wearer's size.
-struct ArmorKind {
-  std::string_view text;
-  bool sized = true;
-};
-
-constexpr auto kArmorKinds = MakeTable<ArmorKind>(d19, {
-    {1, {"Banded Mail "}},
-    {2, {"Brigandine "}},
-    {5, {"Chain Mail "}},
-    {6, {"Field Plate "}},
-    {7, {"Full Plate "}},
-    {8, {"Leather, Padded, or Hide armor "}},
-    {12, {"Plate Mail "}},
-    {13, {"Ring Mail "}},
-    {14, {"Scale mail "}},
-    {17, {"Shield ", false}},
-    {18, {"Splint Mail "}},
-    {19, {"Studded Leather "}},
-    // Only the base roll reaches this, at its die's extra value.
-    {20, {""}},
-});
+// The four opening rolls, drawn by every piece of armor whether or not its
+// path reads them.
+constexpr Slot kArmorRoll{0};  // d20: 1-19 ordinary armor of that type, 20 and 21 special armor
+constexpr Slot kBonusRoll{1};  // d20: the bonus, or the row of the special armor
+constexpr Slot kElvenRoll{2};  // d20: the bonus of elven chain mail
+constexpr Slot kBaseRoll{3};   // d19: the type under the armors of blending and missile attraction
 
 constexpr auto kArmorBonuses = MakeTable<std::string_view>(d20, {
     {2, "-1"},
@@ -61,74 +45,65 @@ constexpr auto kElvenSizes = MakeTable<std::string_view>(d100, {
     {100, "large Human"},
 });
 
-void ArmorOfTheBaseRoll(Turn& turn, const ArmorRolls& rolls) { ArmorType(turn, rolls.base, rolls.bonus); }
+// What follows the type of ordinary armor: the bonus and the folk it is
+// sized for; a shield draws the size roll too, and ends the line after the
+// bonus.
+constexpr ItemRow kSizedArmor{PieceAt<kArmorBonuses, kBonusRoll>, " sized for ", LineOf<kArmorSizes>};
+constexpr ItemRow kShield{PieceAt<kArmorBonuses, kBonusRoll>, Discard(d100), kLineEnd};
 
-void ElvenChainMail(Turn& turn, const ArmorRolls& rolls) {
-  WriteRowOf(turn, kElvenBonuses, rolls.elven);
-  turn.out.Text(" sized for ");
-  RollLineOf(turn, kElvenSizes);
-}
+constexpr ItemRow kPlateMail{"Plate Mail ", RowOf<kSizedArmor>};
 
-// A special armor's pieces, then, for some, what they make of the opening
-// rolls.
-struct Special {
-  ItemRow row;
-  void (*with_rolls)(Turn&, const ArmorRolls&) = nullptr;
-};
-
-constexpr auto kSpecialArmor = MakeTable<Special>(d20, {
-    {2, {{"Armor of Command ", kLineEnd}}},
-    {4, {{"Armor of Blending: "}, ArmorOfTheBaseRoll}},
-    {6, {{"Armor of Missile Attraction: "}, ArmorOfTheBaseRoll}},
-    {8, {{"Armor of Rage ", kLineEnd}}},
-    {10, {{"Elven Chain Mail "}, ElvenChainMail}},
-    {12, {{"Plate Mail of Etherealness", kLineEnd}}},
-    {14, {{"Plate Mail of Fear ", Times(2, d2), " charges", kLineEnd}}},
-    {16, {{"Plate Mail of Vulnerability", kLineEnd}}},
-    {18, {{"Large Shield +1, +4 versus Missiles", kLineEnd}}},
-    {20, {{"Shield -1 Missile Attractor", kLineEnd}}},
+constexpr auto kArmorTypes = MakeTable<ItemRow>(d19, {
+    {1, {"Banded Mail ", RowOf<kSizedArmor>}},
+    {2, {"Brigandine ", RowOf<kSizedArmor>}},
+    {5, {"Chain Mail ", RowOf<kSizedArmor>}},
+    {6, {"Field Plate ", RowOf<kSizedArmor>}},
+    {7, {"Full Plate ", RowOf<kSizedArmor>}},
+    {8, {"Leather, Padded, or Hide armor ", RowOf<kSizedArmor>}},
+    {12, {RowOf<kPlateMail>}},
+    {13, {"Ring Mail ", RowOf<kSizedArmor>}},
+    {14, {"Scale mail ", RowOf<kSizedArmor>}},
+    {17, {"Shield ", RowOf<kShield>}},
+    {18, {"Splint Mail ", RowOf<kSizedArmor>}},
+    {19, {"Studded Leather ", RowOf<kSizedArmor>}},
 });
 
-ArmorRolls RollOpening(Turn& turn) {
-  ArmorRolls rolls;
-  rolls.armor = turn.RollDie(d20);
-  rolls.bonus = turn.RollDie(d20);
-  rolls.elven = turn.RollDie(d20);
-  rolls.base = turn.RollDie(d19);
-  // These name shields; the base of an armor is read as plate mail instead.
-  if (rolls.base >= 15 && rolls.base <= 17) rolls.base = 9;
-  return rolls;
-}
+// The type under the armors of blending and missile attraction is never a
+// shield: the rolls that name one read as plate mail. The die's extra value
+// names no type, and the bonus and the size follow all the same.
+constexpr auto kBaseArmor = MakeTotalTable<ItemRow>(d19, {
+    {14, {PieceAt<kArmorTypes, kBaseRoll>}},
+    {17, {RowOf<kPlateMail>}},
+    {19, {PieceAt<kArmorTypes, kBaseRoll>}},
+    {20, {RowOf<kSizedArmor>}},
+});
+
+constexpr auto kSpecialArmor = MakeTable<ItemRow>(d20, {
+    {2, {"Armor of Command ", kLineEnd}},
+    {4, {"Armor of Blending: ", PieceAt<kBaseArmor, kBaseRoll>}},
+    {6, {"Armor of Missile Attraction: ", PieceAt<kBaseArmor, kBaseRoll>}},
+    {8, {"Armor of Rage ", kLineEnd}},
+    {10, {"Elven Chain Mail ", PieceAt<kElvenBonuses, kElvenRoll>, " sized for ", LineOf<kElvenSizes>}},
+    {12, {"Plate Mail of Etherealness", kLineEnd}},
+    {14, {"Plate Mail of Fear ", Times(2, d2), " charges", kLineEnd}},
+    {16, {"Plate Mail of Vulnerability", kLineEnd}},
+    {18, {"Large Shield +1, +4 versus Missiles", kLineEnd}},
+    {20, {"Shield -1 Missile Attractor", kLineEnd}},
+});
+
+constexpr auto kArmor = MakeTotalTable<ItemRow>(d20, {
+    {19, {PieceAt<kArmorTypes, kArmorRoll>}},
+    {21, {PieceAt<kSpecialArmor, kBonusRoll>}},
+});
 
 }  // namespace
 
-void ArmorType(Turn& turn, int type_roll, int bonus_roll) {
-  const ArmorKind* kind = kArmorKinds.Find(type_roll);
-  if (kind != nullptr) turn.out.Text(kind->text);
-  WriteRowOf(turn, kArmorBonuses, bonus_roll);
-  const int size_roll = turn.RollDie(d100);
-  if (kind != nullptr && !kind->sized) {
-    turn.out.EndLine();
-    return;
-  }
-  turn.out.Text(" sized for ");
-  WriteLineOf(turn, kArmorSizes, size_roll);
-}
-
-void SpecialArmor(Turn& turn, const ArmorRolls& rolls) {
-  const Special* special = kSpecialArmor.Find(rolls.bonus);
-  if (special == nullptr) return;
-  WriteEntry(turn, &special->row);
-  if (special->with_rolls != nullptr) special->with_rolls(turn, rolls);
-}
-
 void GenerateArmor(Turn& turn) {
-  const ArmorRolls rolls = RollOpening(turn);
-  if (rolls.armor <= 19) {
-    ArmorType(turn, rolls.armor, rolls.bonus);
-  } else {
-    SpecialArmor(turn, rolls);
-  }
+  turn.DrawInto(kArmorRoll, d20);
+  turn.DrawInto(kBonusRoll, d20);
+  turn.DrawInto(kElvenRoll, d20);
+  turn.DrawInto(kBaseRoll, d19);
+  WriteRowAt(turn, kArmor, kArmorRoll);
 }
 
 }  // namespace magic_item

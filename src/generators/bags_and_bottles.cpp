@@ -56,14 +56,6 @@ constexpr auto kIronFlaskContents = MakeTable<std::string_view>(d100, {
     {100, "a Xorn"},
 });
 
-// The beaker's potions, after its dose line: a count of two to five, then one
-// whole potion entry per potion, each drawn as the potion table draws it.
-void BeakerPotions(Turn& turn) {
-  const int potions = turn.RollDie(d4) + 1;
-  turn.out.Text("Containing the following potions:").EndLine();
-  for (int potion = 0; potion < potions; ++potion) GeneratePotion(turn);
-}
-
 constexpr auto kBagsAndBottles = MakeTable<ItemRow>(d20, {
     {1, {"Alchemy Jug", kLineEnd}},
     {2, {"Bag of Beans with ", Sum(3, d4), " beans", kLineEnd}},
@@ -72,7 +64,10 @@ constexpr auto kBagsAndBottles = MakeTable<ItemRow>(d20, {
     {8, {"Bag of Transmuting acts as a Bag of Holding ", PieceOf<kTransmutingCapacities>, " for ", Roll(d4, 1),
          " uses", kLineEnd}},
     {9, {LineOf<kBagsOfTricks>}},
-    {10, {"Beaker of Plentiful Potions with", Roll(d4, 1), " doses", kLineEnd, BeakerPotions}},
+    // After the dose line, a count of two to five potions, then one whole
+    // potion entry per potion, each drawn as the potion table draws it.
+    {10, {"Beaker of Plentiful Potions with", Roll(d4, 1), " doses", kLineEnd,
+          "Containing the following potions:", kLineEnd, Repeat(Roll(d4, 1), GeneratePotion)}},
     {11, {"Bucknard's Plentiful Purse ", LineOf<kPurseCoins>}},
     {12, {"Decanter of Endless Water", kLineEnd}},
     {13, {"Efreeti Bottle, Efreeti acts ", LineOf<kEfreetiBehaviours>}},
@@ -87,8 +82,6 @@ constexpr auto kBagsAndBottles = MakeTable<ItemRow>(d20, {
 
 }  // namespace
 
-void WriteBagOrBottle(Turn& turn, int item_roll) { WriteRowOf(turn, kBagsAndBottles, item_roll); }
-
-void GenerateBagOrBottle(Turn& turn) { WriteBagOrBottle(turn, turn.RollDie(kBagsAndBottles.die)); }
+void GenerateBagOrBottle(Turn& turn) { RollRowOf(turn, kBagsAndBottles); }
 
 }  // namespace magic_item

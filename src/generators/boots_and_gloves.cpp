@@ -57,14 +57,22 @@ void WriteTracksWithoutRepeats(Turn& turn) {
   }
 }
 
-void WriteTracksWithRepeats(Turn& turn) {
-  for (int name = 0; name < kTrackNames; ++name) RollRowOf(turn, kTracksWithRepeats);
-}
-
-constexpr auto kTrackTables = MakeTable<ItemRow>(d6, {
+// On 1-3 no name repeats the one before it; on any other roll, the die's
+// extra value included, names may repeat.
+constexpr auto kTrackTables = MakeTotalTable<ItemRow>(d6, {
     {3, {WriteTracksWithoutRepeats}},
-    {7, {WriteTracksWithRepeats}},
+    {7, {Repeat(kTrackNames, PieceOf<kTracksWithRepeats>)}},
 });
+
+// The d6 that picks the track table comes before a d8 that nothing uses.
+constexpr Slot kTrackTableRoll{0};
+
+constexpr ItemRow kBootsOfVariedTracks{
+    DrawInto(kTrackTableRoll, d6), Discard(d8),
+    "Boots of Varied Tracks", kLineEnd,
+    " Tracks are:", kLineEnd,
+    PieceAt<kTrackTables, kTrackTableRoll>, kLineEnd,
+};
 
 constexpr auto kBoots = MakeTable<ItemRow>(d20, {
     {1, {"Boots of Dancing", kLineEnd}},
@@ -73,7 +81,7 @@ constexpr auto kBoots = MakeTable<ItemRow>(d20, {
     {4, {"Boots of Speed", kLineEnd}},
     {5, {"Boots of Striding and Springing", kLineEnd}},
     {6, {"Boots of the North", kLineEnd}},
-    {7, {BootsOfVariedTracks}},
+    {7, {RowOf<kBootsOfVariedTracks>}},
     {8, {"Winged Boots ", LineOf<kWingedBootClasses>}},
     {9, {"Bracers of Archery", kLineEnd}},
     {10, {"Bracers of Brachiation", kLineEnd}},
@@ -89,14 +97,6 @@ constexpr auto kBoots = MakeTable<ItemRow>(d20, {
 });
 
 }  // namespace
-
-void BootsOfVariedTracks(Turn& turn) {
-  const int table_roll = turn.RollDie(kTrackTables.die);
-  turn.RollDie(d8);  // drawn and never used
-  turn.out.Text("Boots of Varied Tracks").EndLine().Text(" Tracks are:").EndLine();
-  WriteRowOf(turn, kTrackTables, table_roll);
-  turn.out.EndLine();
-}
 
 void GenerateBootsOrGloves(Turn& turn) { RollRowOf(turn, kBoots); }
 

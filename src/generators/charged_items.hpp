@@ -8,14 +8,14 @@ namespace magic_item {
 
 // The tail of every charged item: a blank, the count, " charges left" and the
 // line end.
-void WriteChargesLeft(Output& out, int charges);
+constexpr ItemRow ChargesLeft(Piece charges) { return {" ", charges, " charges left", kLineEnd}; }
 
 // The line of an item named by a roll on its table, with its charges: the
-// prefix, the name (nothing for a roll that matches no row) and the charge
-// count, which every item gets whatever its name roll.
-template <const auto& kNames>
-constexpr ItemRow ChargedItem(std::string_view prefix, Piece charges) {
-  return {prefix, PieceOf<kNames>, " ", charges, " charges left", kLineEnd};
+// prefix, the name (nothing for a roll that matches no row) and the charges,
+// which every item gets whatever its name roll.
+template <const auto& kNames, const ItemRow& kCharges>
+constexpr ItemRow ChargedItem(std::string_view prefix) {
+  return {prefix, PieceOf<kNames>, RowOf<kCharges>};
 }
 
 }  // namespace magic_item

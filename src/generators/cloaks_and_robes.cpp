@@ -1,6 +1,8 @@
 #include "generators/cloaks_and_robes.hpp"
 
-#include <cstdlib>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "dice/item_row.hpp"
 
@@ -32,84 +34,106 @@ constexpr auto kArchMagiColours = MakeTable<std::string_view>(d100, {
     {100, "Black"},
 });
 
-// A useful item: its line, or, for a roll that names none, the further item
-// rolls it asks for in its place.
-struct UsefulItem {
-  std::string_view text;
-  int further_rolls = 0;
-};
+// The robe's list keeps the number of item rolls still to make in a slot of
+// the turn.
+constexpr Slot kItemRollsLeft{0};
 
-constexpr auto kUsefulItems = MakeTable<UsefulItem>(d100, {
-    {8, {"    Bag of 100 gold pieces"}},
-    {15, {"    Coffer, 1/2 * 1/2 * 1, silver,500 gp value"}},
-    {22, {"    Iron Door"}},
-    {30, {"    Gems"}},
-    {44, {"    Wooden Ladder"}},
-    {51, {"    Mule with saddle bags"}},
-    {59, {"    Open Pit"}},
-    {68, {"    Potion of Extra-Healing"}},
-    {75, {"    12' long rowboat"}},
-    {83, {"    Scroll with one spell"}},
-    {90, {"    pair of War Dogs"}},
-    {96, {"    Window 2' * 4' "}},
-    {100, {{}, 2}},
+// In place of an item, two more item rolls.
+void TwoMoreItemRolls(Turn& turn) { turn.RollIn(kItemRollsLeft) += 2; }
+
+constexpr auto kUsefulItems = MakeTable<ItemRow>(d100, {
+    {8, {"    Bag of 100 gold pieces", kLineEnd}},
+    {15, {"    Coffer, 1/2 * 1/2 * 1, silver,500 gp value", kLineEnd}},
+    {22, {"    Iron Door", kLineEnd}},
+    {30, {"    Gems", kLineEnd}},
+    {44, {"    Wooden Ladder", kLineEnd}},
+    {51, {"    Mule with saddle bags", kLineEnd}},
+    {59, {"    Open Pit", kLineEnd}},
+    {68, {"    Potion of Extra-Healing", kLineEnd}},
+    {75, {"    12' long rowboat", kLineEnd}},
+    {83, {"    Scroll with one spell", kLineEnd}},
+    {90, {"    pair of War Dogs", kLineEnd}},
+    {96, {"    Window 2' * 4' ", kLineEnd}},
+    {100, {TwoMoreItemRolls}},
 });
 
-// No state of the dice leads to more item rolls than this: an item count of
-// 16 and four rolls that each ask for two more.
-constexpr int kMostItemRolls = 24;
+constexpr int kFirstItemRolls = 4;
+constexpr Die kItemCountDie = d4;
 
 // The robe's list: the item count, then one item roll after another until
 // none is left to make.
-void WriteUsefulItems(Turn& turn) {
-  int rolls_left = turn.RollDice(4, d4);
-  for (int rolls_made = 0; rolls_left > 0; ++rolls_made) {
-    // Past the limit a table has changed: stop rather than cut the list short.
-    if (rolls_made == kMostItemRolls) std::abort();
-    --rolls_left;
-    const UsefulItem* item = turn.RollOn(kUsefulItems);
-    if (item == nullptr) continue;
-    if (item->further_rolls > 0) {
-      rolls_left += item->further_rolls;
-    } else {
-      turn.out.Text(item->text).EndLine();
-    }
-  }
-}
-
-constexpr ItemRow kCloakOfDisplacement{"Cloak of Displacement ", LineOf<kDisplacementSizes>};
-constexpr ItemRow kCloakOfElvenkind{"Cloak of Elvenkind ", LineOf<kElvenkindSizes>};
-constexpr ItemRow kRobeOfTheArchMagi{PieceOf<kArchMagiColours>, " Robe of the ArchMagi", kLineEnd};
-constexpr ItemRow kRobeOfUsefulItems{"Robe of Useful Items", kLineEnd, " Items contained: ", kLineEnd, WriteUsefulItems};
+void WriteUsefulItems(Turn& turn);
 
 constexpr auto kCloaks = MakeTable<ItemRow>(d20, {
     {1, {"Cloak of Arachnida", kLineEnd}},
-    {2, {RowOf<kCloakOfDisplacement>}},
-    {4, {RowOf<kCloakOfElvenkind>}},
+    {2, {"Cloak of Displacement ", LineOf<kDisplacementSizes>}},
+    {4, {"Cloak of Elvenkind ", LineOf<kElvenkindSizes>}},
     {5, {"Cloak of Poisonousness", kLineEnd}},
     {8, {"Cloak of Protection ", LineOf<kProtectionBonuses>}},
     {9, {"Cloak of the Bat", kLineEnd}},
     {10, {"Cloak of the Manta Ray", kLineEnd}},
-    {11, {RowOf<kRobeOfTheArchMagi>}},
+    {11, {PieceOf<kArchMagiColours>, " Robe of the ArchMagi", kLineEnd}},
     {12, {"Robe of Blending", kLineEnd}},
     {13, {"Robe of Eyes", kLineEnd}},
     {14, {"Robe of Powerlessness", kLineEnd}},
     {15, {"Robe of Scintillating Colors", kLineEnd}},
     {16, {"Robe of Stars", kLineEnd}},
-    {18, {RowOf<kRobeOfUsefulItems>}},
+    {18, {"Robe of Useful Items", kLineEnd, " Items contained: ", kLineEnd, WriteUsefulItems}},
     {19, {"Robe of Vermin", kLineEnd}},
     {20, {"Dm's Choice - Cloaks and Robes", kLineEnd}},
 });
 
+// Whether a row writes with this writer among its pieces.
+constexpr bool RowWrites(const ItemRow* row, void (*writer)(Turn&)) {
+  if (row == nullptr) return false;
+  for (std::size_t i = 0; i < row->size; ++i) {
+    if (row->pieces[i].writer == writer) return true;
+  }
+  return false;
+}
+
+// Whether each roll of a die of up to a hundred faces, its extra value
+// included, gives a row written with this writer.
+template <typename AnyTable>
+constexpr std::array<bool, d100.faces + 2> RollsThatWrite(const AnyTable& table, void (*writer)(Turn&)) {
+  std::array<bool, d100.faces + 2> writes{};
+  for (int roll = 1; roll <= table.die.faces + 1; ++roll) writes.at(roll) = RowWrites(table.Find(roll), writer);
+  return writes;
+}
+
+// The most item rolls that the robe's list makes, found when the program is
+// built by making the list from every state of the cycle that a cloak roll
+// naming the robe leaves behind.
+constexpr int MostItemRolls() {
+  constexpr auto kNamesTheRobe = RollsThatWrite(kCloaks, WriteUsefulItems);
+  constexpr auto kAsksForMore = RollsThatWrite(kUsefulItems, TwoMoreItemRolls);
+  int most = 0;
+  for (int state = -32768; state <= 32767; ++state) {
+    Dice dice(static_cast<std::int16_t>(state));
+    const int cloak_roll = (state < 0 ? -state : state) * 2 * kCloaks.die.faces / Fraction::kDenominator + 1;
+    if (!kNamesTheRobe[cloak_roll]) continue;
+    int rolls_left = 0;
+    for (int i = 0; i < kFirstItemRolls; ++i) rolls_left += dice.RollDie(kItemCountDie);
+    int rolls_made = 0;
+    for (; rolls_left > 0; ++rolls_made) rolls_left += kAsksForMore[dice.RollDie(kUsefulItems.die)] ? 1 : -1;
+    if (rolls_made > most) most = rolls_made;
+  }
+  return most;
+}
+
+constexpr int kMostItemRolls = MostItemRolls();
+static_assert(kMostItemRolls >= kFirstItemRolls * kItemCountDie.faces, "some list has the highest count");
+
+void WriteUsefulItems(Turn& turn) {
+  int& rolls_left = turn.RollIn(kItemRollsLeft);
+  rolls_left = turn.RollDice(kFirstItemRolls, kItemCountDie);
+  for (int rolls_made = 0; rolls_left > 0 && rolls_made < kMostItemRolls; ++rolls_made) {
+    --rolls_left;
+    RollRowOf(turn, kUsefulItems);
+  }
+}
+
 }  // namespace
-
-void CloakOfDisplacement(Turn& turn) { WriteEntry(turn, &kCloakOfDisplacement); }
-
-void CloakOfElvenkind(Turn& turn) { WriteEntry(turn, &kCloakOfElvenkind); }
-
-void RobeOfTheArchMagi(Turn& turn) { WriteEntry(turn, &kRobeOfTheArchMagi); }
-
-void RobeOfUsefulItems(Turn& turn) { WriteEntry(turn, &kRobeOfUsefulItems); }
 
 void GenerateCloakOrRobe(Turn& turn) { RollRowOf(turn, kCloaks); }
 

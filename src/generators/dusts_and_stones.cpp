@@ -23,13 +23,6 @@ constexpr auto kIounStones = MakeTable<std::string_view>(d20, {
     {20, "   Burnt out"},
 });
 
-// The stones after the header line: a count, then one line per stone, each
-// drawn on its own; a stone roll of the die's extra value writes no line.
-void IounStoneList(Turn& turn) {
-  const int stones = turn.RollDie(d10);
-  for (int stone = 0; stone < stones; ++stone) RollLineOf(turn, kIounStones);
-}
-
 constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, {
     {1, {"Candle of Invocation", kLineEnd}},
     {2, {"Dust of Appearance ", Sum(5, d10), " uses", kLineEnd}},
@@ -40,7 +33,9 @@ constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, {
     {7, {"Dust of Sneezing and Choking ", Roll(d6, 4), " uses", kLineEnd}},
     {8, {"Incense of Meditation ", Sum(2, d4), " charges", kLineEnd}},
     {9, {"Incense of Obsession ", Sum(2, d4), " charges", kLineEnd}},
-    {10, {"Ioun Stones", kLineEnd, IounStoneList}},
+    // A count, then one line per stone, each drawn on its own; a stone roll
+    // of the die's extra value writes no line.
+    {10, {"Ioun Stones", kLineEnd, Repeat(Roll(d10), LineOf<kIounStones>)}},
     {11, {"Keoghtom's Ointment ", Roll(d3), " uses", kLineEnd}},
     {12, {"Nolzur's Marvelous Pigments ", Roll(d4), " jars", kLineEnd}},
     {13, {"Philosopher's Stone", kLineEnd}},
@@ -55,8 +50,6 @@ constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, {
 
 }  // namespace
 
-void WriteDustOrStone(Turn& turn, int item_roll) { WriteRowOf(turn, kDustsAndStones, item_roll); }
-
-void GenerateDustOrStone(Turn& turn) { WriteDustOrStone(turn, turn.RollDie(kDustsAndStones.die)); }
+void GenerateDustOrStone(Turn& turn) { RollRowOf(turn, kDustsAndStones); }
 
 }  // namespace magic_item

@@ -8,8 +8,4 @@ namespace magic_item {
 // stone or solvent, with its amount.
 void GenerateDustOrStone(Turn& turn);
 
-// The item of a d20 item roll drawn before, with every further draw of its
-// row: what GenerateDustOrStone writes after its first draw.
-void WriteDustOrStone(Turn& turn, int item_roll);
-
 }  // namespace magic_item

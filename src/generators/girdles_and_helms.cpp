@@ -14,12 +14,10 @@ constexpr auto kGiantKinds = MakeTable<std::string_view>(d100, {
     {100, "Storm"},
 });
 
-constexpr ItemRow kGiantStrengthRow{"Girdle of ", PieceOf<kGiantKinds>, " Giant Strength", kLineEnd};
-
 constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, {
     {3, {"Girdle of Dwarvenkind", kLineEnd}},
     {4, {"Girdle of Femininity/Masculinity", kLineEnd}},
-    {6, {RowOf<kGiantStrengthRow>}},
+    {6, {"Girdle of ", PieceOf<kGiantKinds>, " Giant Strength", kLineEnd}},
     {9, {"Girdle of Many Pouches", kLineEnd}},
     {10, {"Hat of Disguise", kLineEnd}},
     {11, {"Hat of Stupidity", kLineEnd}},
@@ -33,8 +31,6 @@ constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, {
 });
 
 }  // namespace
-
-void GirdleOfGiantStrength(Turn& turn) { WriteEntry(turn, &kGiantStrengthRow); }
 
 void GenerateGirdleOrHelm(Turn& turn) { RollRowOf(turn, kGirdlesAndHelms); }
 

@@ -36,8 +36,6 @@ constexpr auto kHouseholdItems = MakeTable<ItemRow>(d20, {
 
 }  // namespace
 
-void WriteHouseholdItem(Turn& turn, int item_roll) { WriteRowOf(turn, kHouseholdItems, item_roll); }
-
-void GenerateHouseholdItem(Turn& turn) { WriteHouseholdItem(turn, turn.RollDie(kHouseholdItems.die)); }
+void GenerateHouseholdItem(Turn& turn) { RollRowOf(turn, kHouseholdItems); }
 
 }  // namespace magic_item

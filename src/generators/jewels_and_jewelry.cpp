@@ -85,17 +85,6 @@ constexpr auto kLongYearsReversed = MakeTable<std::string_view>(d20, {
     {21, ""},
 });
 
-// The beads after the necklace's own line: a count, then one line per bead.
-void WriteSpecialBeads(Turn& turn) {
-  const int special_beads = turn.RollDie(d4) + 1;
-  for (int bead = 0; bead < special_beads; ++bead) RollLineOf(turn, kPrayerBeads);
-}
-
-constexpr ItemRow kNecklaceOfPrayerBeads{Discard(d20), "Necklace of Prayer Beads", kLineEnd, WriteSpecialBeads};
-constexpr ItemRow kPearlOfPower{PieceOf<kPowerPearls>, LineOf<kPearlLevels>};
-constexpr ItemRow kPhylacteryOfLongYears{"Phylactery of Long Years ", LineOf<kLongYearsReversed>};
-constexpr ItemRow kScarabVersusGolems{"Scarab Versus ", PieceOf<kGolemKinds>, " Golems", kLineEnd};
-
 constexpr auto kJewels = MakeTable<ItemRow>(d40, {
     {1, {"Amulet of Inescapable Location", kLineEnd}},
     {2, {"Amulet of Life Protection", kLineEnd}},
@@ -113,10 +102,12 @@ constexpr auto kJewels = MakeTable<ItemRow>(d40, {
     {14, {"Medallion of Thought Protection", kLineEnd}},
     {15, {"Necklace of Adaptation", kLineEnd}},
     {17, {"Necklace of Missles  ", LineOf<kMissiles>}},
-    {18, {RowOf<kNecklaceOfPrayerBeads>}},
+    // A roll nothing uses, the necklace's line, then a count of special beads
+    // and one line per bead.
+    {18, {Discard(d20), "Necklace of Prayer Beads", kLineEnd, Repeat(Roll(d4, 1), LineOf<kPrayerBeads>)}},
     {19, {"Necklace of Strangulation", kLineEnd}},
     {20, {"Dm's Choice - jewels,jewelry,phylacteries", kLineEnd}},
-    {21, {RowOf<kPearlOfPower>}},
+    {21, {PieceOf<kPowerPearls>, LineOf<kPearlLevels>}},
     {22, {"Pearl of the Sirines", kLineEnd}},
     {23, {LineOf<kWisdomPearls>}},
     {24, {"Periapt of Foul Rotting", kLineEnd}},
@@ -124,13 +115,13 @@ constexpr auto kJewels = MakeTable<ItemRow>(d40, {
     {26, {"Periapt of Proof Against Poison ", LineOf<kPeriaptBonuses>}},
     {27, {"Periapt of Wound Closure", kLineEnd}},
     {28, {"Phylactery of Faithfulness", kLineEnd}},
-    {29, {RowOf<kPhylacteryOfLongYears>}},
+    {29, {"Phylactery of Long Years ", LineOf<kLongYearsReversed>}},
     {30, {"Phylactery of Monstrous Attention", kLineEnd}},
     {31, {"Scarab of Death", kLineEnd}},
     {32, {"Scarab of Enraging Enemies ", Roll(d6, 18), " charges", kLineEnd}},
     {33, {"Scarab of Insanity ", Roll(d8, 8), " charges", kLineEnd}},
     {34, {"Scarab of Protection", kLineEnd}},
-    {35, {RowOf<kScarabVersusGolems>}},
+    {35, {"Scarab Versus ", PieceOf<kGolemKinds>, " Golems", kLineEnd}},
     {36, {"Talisman of Pure Good", kLineEnd}},
     {37, {"Talisman of the Sphere", kLineEnd}},
     {38, {"Talisman of Ultimate Evil", kLineEnd}},
@@ -139,14 +130,6 @@ constexpr auto kJewels = MakeTable<ItemRow>(d40, {
 });
 
 }  // namespace
-
-void NecklaceOfPrayerBeads(Turn& turn) { WriteEntry(turn, &kNecklaceOfPrayerBeads); }
-
-void PearlOfPower(Turn& turn) { WriteEntry(turn, &kPearlOfPower); }
-
-void PhylacteryOfLongYears(Turn& turn) { WriteEntry(turn, &kPhylacteryOfLongYears); }
-
-void ScarabVersusGolems(Turn& turn) { WriteEntry(turn, &kScarabVersusGolems); }
 
 void GenerateJewelOrJewelry(Turn& turn) { RollRowOf(turn, kJewels); }
 

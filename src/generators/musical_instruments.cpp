@@ -13,6 +13,15 @@ constexpr auto kHornMetals = MakeTable<std::string_view>(d20, {
     {20, "Iron"},
 });
 
+void OrdinaryAlignment(Turn& turn) { RollAlignment(turn, AlignmentMode::kOrdinary); }
+
+// Half of the horns carry an alignment, drawn onto the open line; any other
+// check, the die's extra value included, ends the line after the blank.
+constexpr auto kHornAlignments = MakeTotalTable<ItemRow>(d100, {
+    {50, {OrdinaryAlignment}},
+    {101, {kLineEnd}},
+});
+
 constexpr auto kInstruments = MakeTable<ItemRow>(d20, {
     {1, {"Chime of Interruption", kLineEnd}},
     {2, {"Chime of Opening ", Times(10, d6, 20), " charges", kLineEnd}},
@@ -27,7 +36,7 @@ constexpr auto kInstruments = MakeTable<ItemRow>(d20, {
     {11, {"Horn of Fog", kLineEnd}},
     {12, {"Horn of Goodness(Evil)", kLineEnd}},
     {13, {"Horn of the Tritons", kLineEnd}},
-    {14, {HornOfValhalla}},
+    {14, {PieceOf<kHornMetals>, " Horn of Valhalla ", PieceOf<kHornAlignments>}},
     {15, {"Lyre of Building", kLineEnd}},
     {16, {"Pipes of Haunting", kLineEnd}},
     {17, {"Pipes of Pain", kLineEnd}},
@@ -37,18 +46,6 @@ constexpr auto kInstruments = MakeTable<ItemRow>(d20, {
 });
 
 }  // namespace
-
-void HornOfValhalla(Turn& turn) {
-  RollRowOf(turn, kHornMetals);
-  turn.out.Text(" Horn of Valhalla ");
-  // Half of the horns carry an alignment, drawn onto the open line; any other
-  // check, the die's extra value included, ends the line after the blank.
-  if (turn.RollDie(d100) <= 50) {
-    RollAlignment(turn, AlignmentMode::kOrdinary);
-  } else {
-    turn.out.EndLine();
-  }
-}
 
 void GenerateMusicalInstrument(Turn& turn) { RollRowOf(turn, kInstruments); }
 

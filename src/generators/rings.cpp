@@ -82,8 +82,6 @@ constexpr auto kThreeWishes = MakeTable<std::string_view>(d4, {
     {5, "Three Wishes"},
 });
 
-constexpr ItemRow kWizardryRow{"Wizardry doubles ", PieceOf<kWizardry>, " level spells", kLineEnd};
-
 constexpr auto kFirstRings = MakeTable<ItemRow>(d20, {
     {1, {"Animal Friendship", kLineEnd}},
     {2, {"Blinking", kLineEnd}},
@@ -122,26 +120,28 @@ constexpr auto kSecondRings = MakeTable<ItemRow>(d20, {
     {15, {LineOf<kWeakness>}},
     {16, {"Multiple Wishes ", Sum(2, d4), " wishes left", kLineEnd}},
     {17, {LineOf<kThreeWishes>}},
-    {18, {RowOf<kWizardryRow>}},
+    {18, {"Wizardry doubles ", PieceOf<kWizardry>, " level spells", kLineEnd}},
     {19, {"X-Ray Vision", kLineEnd}},
     {20, {"Dm's Choice - Ring", kLineEnd}},
 });
 
+// The two opening rolls: which table, then its row.
+constexpr Slot kTableChoice{0};
+constexpr Slot kRingRoll{1};
+
+constexpr auto kRingTables = MakeTotalTable<ItemRow>(d6, {
+    {4, {PieceAt<kFirstRings, kRingRoll>}},
+    {7, {PieceAt<kSecondRings, kRingRoll>}},
+});
+
+constexpr ItemRow kRing{"Ring of ", PieceAt<kRingTables, kTableChoice>};
+
 }  // namespace
 
-void RingOfProtectionBonus(Turn& turn) { RollLineOf(turn, kProtectionBonuses); }
-
-void RingOfWizardry(Turn& turn) { WriteEntry(turn, &kWizardryRow); }
-
 void GenerateRing(Turn& turn) {
-  turn.out.Text("Ring of ");
-  const int kind_roll = turn.RollDie(d6);
-  const int table_roll = turn.RollDie(d20);
-  if (kind_roll <= 4) {
-    WriteRowOf(turn, kFirstRings, table_roll);
-  } else {
-    WriteRowOf(turn, kSecondRings, table_roll);
-  }
+  turn.DrawInto(kTableChoice, d6);
+  turn.DrawInto(kRingRoll, d20);
+  WriteEntry(turn, &kRing);
 }
 
 }  // namespace magic_item

@@ -22,7 +22,8 @@ constexpr auto kRodNames = MakeTable<std::string_view>(d20, {
     {20, "Dm's Choice - Rod"},
 });
 
-constexpr ItemRow kRod = ChargedItem<kRodNames>("Rod of ", Roll(d10, 40));
+constexpr ItemRow kRodCharges = ChargesLeft(Roll(d10, 40));
+constexpr ItemRow kRod = ChargedItem<kRodNames, kRodCharges>("Rod of ");
 
 }  // namespace
 

@@ -69,26 +69,22 @@ constexpr auto kProtections = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - Protection Scroll", kLineEnd}},
 });
 
-void WriteSpellScroll(Turn& turn, int table_roll) {
-  RollRowOf(turn, kCasterClass);
-  WriteLineOf(turn, kSpells, table_roll);
-}
+// The two opening rolls: the kind, then the row, which the table of either
+// kind reads.
+constexpr Slot kKindRoll{0};
+constexpr Slot kTableRoll{1};
 
-void WriteProtectionScroll(Turn& turn, int table_roll) {
-  turn.out.Text("Scroll of ");
-  WriteRowOf(turn, kProtections, table_roll);
-}
+constexpr auto kScrollKinds = MakeTotalTable<ItemRow>(d6, {
+    {4, {PieceOf<kCasterClass>, LineAt<kSpells, kTableRoll>}},
+    {7, {"Scroll of ", PieceAt<kProtections, kTableRoll>}},
+});
 
 }  // namespace
 
 void GenerateScroll(Turn& turn) {
-  const int kind_roll = turn.RollDie(d6);
-  const int table_roll = turn.RollDie(d20);  // read by the table of either kind
-  if (kind_roll <= 4) {
-    WriteSpellScroll(turn, table_roll);
-  } else {
-    WriteProtectionScroll(turn, table_roll);
-  }
+  turn.DrawInto(kKindRoll, d6);
+  turn.DrawInto(kTableRoll, d20);
+  WriteRowAt(turn, kScrollKinds, kKindRoll);
 }
 
 }  // namespace magic_item

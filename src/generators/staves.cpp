@@ -26,43 +26,33 @@ constexpr auto kWoodlandsBonus = MakeTable<std::string_view>(d4, {
     {4, "+4"},
 });
 
-// A staff's name and what follows it; only some staves show their charges,
-// but every staff draws the charge roll.
-struct Staff {
-  ItemRow name;
-  bool charged = true;
-};
+// Every staff draws the charge roll after its name; only some show it.
+constexpr ItemRow kStaffCharges = ChargesLeft(Roll(d6, 19));
+constexpr ItemRow kNoCharges{Discard(d6), kLineEnd};
 
-constexpr auto kStaves = MakeTable<Staff>(d20, {
-    {2, {{"Mace"}, false}},
-    {3, {{"Command"}}},
-    {5, {{"Curing"}}},
-    {6, {{"the Magi"}}},
-    {7, {{"Power"}}},
-    {8, {{"the Serpent", PieceOf<kSerpent>}, false}},
-    {10, {{"Slinging"}}},
-    {12, {{"Spear", PieceOf<kSpearBonus>}, false}},
-    {14, {{"Striking"}}},
-    {15, {{"Swarming Insects"}}},
-    {16, {{"Thunder & Lightning"}}},
-    {18, {{"Withering"}}},
-    {19, {{"the Woodlands ", PieceOf<kWoodlandsBonus>}}},
-    {20, {{"Dm's Choice - Staff"}}},
+constexpr auto kStaves = MakeTotalTable<ItemRow>(d20, {
+    {2, {"Mace", RowOf<kNoCharges>}},
+    {3, {"Command", RowOf<kStaffCharges>}},
+    {5, {"Curing", RowOf<kStaffCharges>}},
+    {6, {"the Magi", RowOf<kStaffCharges>}},
+    {7, {"Power", RowOf<kStaffCharges>}},
+    {8, {"the Serpent", PieceOf<kSerpent>, RowOf<kNoCharges>}},
+    {10, {"Slinging", RowOf<kStaffCharges>}},
+    {12, {"Spear", PieceOf<kSpearBonus>, RowOf<kNoCharges>}},
+    {14, {"Striking", RowOf<kStaffCharges>}},
+    {15, {"Swarming Insects", RowOf<kStaffCharges>}},
+    {16, {"Thunder & Lightning", RowOf<kStaffCharges>}},
+    {18, {"Withering", RowOf<kStaffCharges>}},
+    {19, {"the Woodlands ", PieceOf<kWoodlandsBonus>, RowOf<kStaffCharges>}},
+    {20, {"Dm's Choice - Staff", RowOf<kStaffCharges>}},
+    // The die's extra value names no staff, and such a staff has charges.
+    {21, {RowOf<kStaffCharges>}},
 });
+
+constexpr ItemRow kStaff{"Staff of ", PieceOf<kStaves>};
 
 }  // namespace
 
-void GenerateStaff(Turn& turn) {
-  turn.out.Text("Staff of ");
-  const Staff* staff = turn.RollOn(kStaves);
-  WriteEntry(turn, staff != nullptr ? &staff->name : nullptr);
-  const int charges = turn.RollDie(d6) + 19;
-  // The die's extra value names no staff, and such a staff has charges.
-  if (staff == nullptr || staff->charged) {
-    WriteChargesLeft(turn.out, charges);
-  } else {
-    turn.out.EndLine();
-  }
-}
+void GenerateStaff(Turn& turn) { WriteEntry(turn, &kStaff); }
 
 }  // namespace magic_item

@@ -28,7 +28,8 @@ constexpr auto kWandNames = MakeTable<std::string_view>(d20, {
     {20, "Dm's Choice - Wand"},
 });
 
-constexpr ItemRow kWand = ChargedItem<kWandNames>("Wand of ", Roll(d20, 80));
+constexpr ItemRow kWandCharges = ChargesLeft(Roll(d20, 80));
+constexpr ItemRow kWand = ChargedItem<kWandNames, kWandCharges>("Wand of ");
 
 }  // namespace
 

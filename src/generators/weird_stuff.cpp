@@ -58,7 +58,7 @@ constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, {
     {5, {"Bowl of Watery Death", kLineEnd}},
     {6, {"Censer Controlling Air Elementals", kLineEnd}},
     {7, {"Censer of Summoning Hostile Air Elementals", kLineEnd}},
-    {9, {CrystalBall}},
+    {9, {"Crystal Ball", LineOf<kCrystalBalls>}},
     {10, {"Crystal Hypnosis Ball", kLineEnd}},
     {11, {"Cube of Force", kLineEnd}},
     {13, {"Cube of Frost Resistance", kLineEnd}},
@@ -71,12 +71,12 @@ constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, {
     {20, {"Dm's Choice - the weird stuff", kLineEnd}},
     {21, {"Eyes of Petrification ", LineOf<kPetrification>}},
     {22, {"Eyes of the Eagle", kLineEnd}},
-    {24, {FigurineOfWondrousPower}},
+    {24, {"Figurine of Wondrous Power-", LineOf<kFigurines>}},
     {25, {"Horseshoes of a Zephyr", kLineEnd}},
     {27, {"Horseshoes of Speed", kLineEnd}},
     {28, {"Iron Bands of Bilarro", kLineEnd}},
     {29, {"Lens of Detection", kLineEnd}},
-    {30, {QuallsFeatherToken}},
+    {30, {"Quall's Feather Token-", LineOf<kFeatherTokens>}},
     {32, {"Quiver of Ehlonna", kLineEnd}},
     {33, {"Sheet of Smallness", kLineEnd}},
     {34, {"Sphere of Anihilation", kLineEnd}},
@@ -88,21 +88,6 @@ constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, {
 });
 
 }  // namespace
-
-void CrystalBall(Turn& turn) {
-  turn.out.Text("Crystal Ball");
-  RollLineOf(turn, kCrystalBalls);
-}
-
-void FigurineOfWondrousPower(Turn& turn) {
-  turn.out.Text("Figurine of Wondrous Power-");
-  RollLineOf(turn, kFigurines);
-}
-
-void QuallsFeatherToken(Turn& turn) {
-  turn.out.Text("Quall's Feather Token-");
-  RollLineOf(turn, kFeatherTokens);
-}
 
 void GenerateWeirdStuff(Turn& turn) { RollRowOf(turn, kWeirdStuff); }
 
