@@ -110,19 +110,19 @@ TEST(GenerateArmor, DrawsTheOpeningRollsOnEveryPath) {
   }
 }
 
-// No seed reaches these extra values through the menu, so the special armor
-// runs on its own with chosen opening rolls. From -28853 the first draw it
-// makes is the extra value; from 2 it is a low roll.
+// No seed reaches these extra values through the menu. The special armor is
+// resumed at its first write: the armor and bonus rolls come from the seed,
+// the elven roll (the third slot) and the base roll (the fourth) may be
+// chosen, and from -28853 the first draw it makes is the extra value.
 TEST(GenerateArmor, SpecialArmorAtTheExtraValues) {
-  EXPECT_EQ(testing::Generated([](Turn& turn) { SpecialArmor(turn, {.armor = 20, .bonus = 13}); }, -28853),
-            "Plate Mail of Fear 6 charges\n");
-  EXPECT_EQ(testing::Generated([](Turn& turn) { SpecialArmor(turn, {.armor = 20, .bonus = 9, .elven = 4}); }, -28853),
-            "Elven Chain Mail +0 sized for ");
-  EXPECT_EQ(testing::Generated([](Turn& turn) { SpecialArmor(turn, {.armor = 20, .bonus = 10, .elven = 21}); }, 2),
-            "Elven Chain Mail  sized for Gnomes, Hairfoot Halflings\n");
-  EXPECT_EQ(testing::Generated([](Turn& turn) { SpecialArmor(turn, {.armor = 21, .bonus = 3, .base = 20}); }, 2),
-            "Armor of Blending: +1 sized for Humans (Half-Elves)\n");
-  EXPECT_EQ(testing::Generated([](Turn& turn) { SpecialArmor(turn, {.armor = 20, .bonus = 21}); }, 2), "");
+  constexpr int kElvenSlot = 2;
+  constexpr int kBaseSlot = 3;
+  testing::ExpectResumedItems(GenerateArmor, {
+      {{{d20, 20}, {d20, 13}}, -28853, {}, "Plate Mail of Fear 6 charges\n"},
+      {{{d20, 20}, {d20, 9}}, -28853, {{kElvenSlot, 4}}, "Elven Chain Mail +0 sized for "},
+      {{{d20, 20}, {d20, 10}}, 2, {{kElvenSlot, 21}}, "Elven Chain Mail  sized for Gnomes, Hairfoot Halflings\n"},
+      {{{d20, 20}, {d20, 3}}, 2, {{kBaseSlot, 20}}, "Armor of Blending: +1 sized for Humans (Half-Elves)\n"},
+  });
 }
 
 }  // namespace

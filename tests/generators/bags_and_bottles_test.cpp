@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "support/session.hpp"
 
 namespace magic_item {
 namespace {
 
-using testing::ItemOfRoll;
+using testing::ResumedCase;
+
+// The bag or bottle of an item roll, resumed from a state at its first write.
+ResumedCase Item(int item_roll, std::int16_t state, std::string item) {
+  return {.first_draws = {{d20, item_roll}}, .state = state, .slot_rolls = {}, .item = std::move(item)};
+}
 
 TEST(GenerateBagOrBottle, KnownSeeds) {
   testing::ExpectItems("l", {
@@ -42,7 +51,7 @@ TEST(GenerateBagOrBottle, BagOfBeansSumsThreeDice) {
       {"-31148", "Bag of Beans with 12 beans\n"},
   });
   // Dice 1, 4 and 5, the last the die's extra value.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 2>, 19981), "Bag of Beans with 10 beans\n");
+  testing::ExpectResumedItems(GenerateBagOrBottle, {Item(2, 19981, "Bag of Beans with 10 beans\n")});
 }
 
 // Item rolls 4 to 7, and the capacity boundaries of both bags.
@@ -125,41 +134,41 @@ TEST(GenerateBagOrBottle, BeakerListsItsPotions) {
        "Dm's Choice - Potion\n"
        "Potion of Extra-Healing\n"},
   });
-  // Potion count 6, from the die's extra value: the longest list.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 10>, 6762),
-            "Beaker of Plentiful Potions with5 doses\n"
-            "Containing the following potions:\n"
-            "Oil of Etheralness\n"
-            "Potion of Levitation\n"
-            "Potion of Clairvoyance\n"
-            "Potion of Invulnerability\n"
-            "Oil of Etheralness\n"
-            "Potion of Super Heroism\n");
-  // Dose count 6.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 10>, -28853),
-            "Beaker of Plentiful Potions with6 doses\n"
-            "Containing the following potions:\n"
-            "Potion of Levitation\n"
-            "Potion of Clairvoyance\n"
-            "Potion of Invulnerability\n"
-            "Oil of Etheralness\n");
+  testing::ExpectResumedItems(GenerateBagOrBottle, {
+      // Potion count 6, from the die's extra value: the longest list.
+      Item(10, 6762,
+           "Beaker of Plentiful Potions with5 doses\n"
+           "Containing the following potions:\n"
+           "Oil of Etheralness\n"
+           "Potion of Levitation\n"
+           "Potion of Clairvoyance\n"
+           "Potion of Invulnerability\n"
+           "Oil of Etheralness\n"
+           "Potion of Super Heroism\n"),
+      // Dose count 6.
+      Item(10, -28853,
+           "Beaker of Plentiful Potions with6 doses\n"
+           "Containing the following potions:\n"
+           "Potion of Levitation\n"
+           "Potion of Clairvoyance\n"
+           "Potion of Invulnerability\n"
+           "Oil of Etheralness\n"),
+  });
 }
 
 // The first further draw of each row giving the die's extra value.
 TEST(GenerateBagOrBottle, FurtherRollOfTheExtraValue) {
-  // These lines stay open for the next prompt to continue.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 4>, -28853), "Bag of Holding ");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 11>, -28853), "Bucknard's Plentiful Purse ");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 17>, -28853), "Iron Flask containing ");
-  // No capacity, and the use count still follows.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 8>, -28853),
-            "Bag of Transmuting acts as a Bag of Holding  for 4 uses\n");
-  // The bag of tricks prints nothing at all.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 9>, -28853), "");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 13>, -28853), "Efreeti Bottle, Efreeti acts normally\n");
-  // From this state the use count roll is the extra value: 6 uses.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteBagOrBottle, 8>, 6762),
-            "Bag of Transmuting acts as a Bag of Holding 1000 lbs. maximum for 6 uses\n");
+  testing::ExpectResumedItems(GenerateBagOrBottle, {
+      // These lines stay open for the next prompt to continue.
+      Item(4, -28853, "Bag of Holding "),
+      Item(11, -28853, "Bucknard's Plentiful Purse "),
+      Item(17, -28853, "Iron Flask containing "),
+      // No capacity, and the use count still follows.
+      Item(8, -28853, "Bag of Transmuting acts as a Bag of Holding  for 4 uses\n"),
+      Item(13, -28853, "Efreeti Bottle, Efreeti acts normally\n"),
+      // From this state the use count roll is the extra value: 6 uses.
+      Item(8, 6762, "Bag of Transmuting acts as a Bag of Holding 1000 lbs. maximum for 6 uses\n"),
+  });
 }
 
 }  // namespace

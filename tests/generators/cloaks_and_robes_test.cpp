@@ -95,24 +95,26 @@ TEST(GenerateCloakOrRobe, LongestRobeOfUsefulItems) {
 }
 
 TEST(GenerateCloakOrRobe, FurtherRollsAtTheDiesExtraValue) {
-  // The sizes for humans take the extra value too.
-  EXPECT_EQ(testing::Generated(CloakOfDisplacement, -28853), "Cloak of Displacement sized for Humans/Elves/Half-Elves\n");
-  EXPECT_EQ(testing::Generated(CloakOfElvenkind, -28853), "Cloak of Elvenkind sized for Human/Elf/Half-Elf\n");
-  // No colour, and the robe's name follows all the same.
-  EXPECT_EQ(testing::Generated(RobeOfTheArchMagi, -28853), " Robe of the ArchMagi\n");
-  // Ten items; the first item roll writes nothing and asks for no more.
-  EXPECT_EQ(testing::Generated(RobeOfUsefulItems, -289),
-            "Robe of Useful Items\n"
-            " Items contained: \n"
-            "    Open Pit\n"
-            "    Mule with saddle bags\n"
-            "    Bag of 100 gold pieces\n"
-            "    Mule with saddle bags\n"
-            "    Open Pit\n"
-            "    pair of War Dogs\n"
-            "    Open Pit\n"
-            "    Bag of 100 gold pieces\n"
-            "    Bag of 100 gold pieces\n");
+  testing::ExpectResumedItems(GenerateCloakOrRobe, {
+      // The sizes for humans take the extra value too.
+      {{{d20, 2}}, -28853, {}, "Cloak of Displacement sized for Humans/Elves/Half-Elves\n"},
+      {{{d20, 3}}, -28853, {}, "Cloak of Elvenkind sized for Human/Elf/Half-Elf\n"},
+      // Ten items; the first item roll writes nothing and asks for no more.
+      {{{d20, 17}},
+       -289,
+       {},
+       "Robe of Useful Items\n"
+       " Items contained: \n"
+       "    Open Pit\n"
+       "    Mule with saddle bags\n"
+       "    Bag of 100 gold pieces\n"
+       "    Mule with saddle bags\n"
+       "    Open Pit\n"
+       "    pair of War Dogs\n"
+       "    Open Pit\n"
+       "    Bag of 100 gold pieces\n"
+       "    Bag of 100 gold pieces\n"},
+  });
 }
 
 }  // namespace

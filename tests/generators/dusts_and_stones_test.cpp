@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "support/session.hpp"
 
 namespace magic_item {
 namespace {
 
-using testing::ItemOfRoll;
+using testing::ResumedCase;
+
+// The item of an item roll, resumed from a state at its first write.
+ResumedCase Item(int item_roll, std::int16_t state, std::string item) {
+  return {.first_draws = {{d20, item_roll}}, .state = state, .slot_rolls = {}, .item = std::move(item)};
+}
 
 TEST(GenerateDustOrStone, KnownSeeds) {
   testing::ExpectItems("m", {
@@ -46,16 +55,18 @@ TEST(GenerateDustOrStone, EveryItem) {
 
 // An amount die of the extra value adds one more than its top face.
 TEST(GenerateDustOrStone, AmountDieOfTheExtraValue) {
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 3>, -28853), "Dust of Disappearance 11 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 5>, -28853), "Dust of Illusion 21 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 6>, -28853), "Dust of Tracelessness 25 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 11>, -28853), "Keoghtom's Ointment 4 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 12>, -28853), "Nolzur's Marvelous Pigments 5 jars\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 15>, -28853), "Soverign Glue 11 ounces\n");
-  // Within a sum: dice 3, 9, 11, 6 and 5; 2, 6 and 7; 4 and 5.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 2>, 19981), "Dust of Appearance 34 uses\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 14>, 19981), "Smoke Powder 15 charges\n");
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 9>, 6762), "Incense of Obsession 9 charges\n");
+  testing::ExpectResumedItems(GenerateDustOrStone, {
+      Item(3, -28853, "Dust of Disappearance 11 uses\n"),
+      Item(5, -28853, "Dust of Illusion 21 uses\n"),
+      Item(6, -28853, "Dust of Tracelessness 25 uses\n"),
+      Item(11, -28853, "Keoghtom's Ointment 4 uses\n"),
+      Item(12, -28853, "Nolzur's Marvelous Pigments 5 jars\n"),
+      Item(15, -28853, "Soverign Glue 11 ounces\n"),
+      // Within a sum: dice 3, 9, 11, 6 and 5; 2, 6 and 7; 4 and 5.
+      Item(2, 19981, "Dust of Appearance 34 uses\n"),
+      Item(14, 19981, "Smoke Powder 15 charges\n"),
+      Item(9, 6762, "Incense of Obsession 9 charges\n"),
+  });
 }
 
 TEST(GenerateDustOrStone, IounStones) {
@@ -80,26 +91,28 @@ TEST(GenerateDustOrStone, IounStones) {
 }
 
 TEST(GenerateDustOrStone, IounStonesOfTheExtraValue) {
-  // Stone count 11, the longest list.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 10>, -28853),
-            "Ioun Stones\n"
-            "   absorbs spells up to level 8\n"
-            "   regenerates 1 h.p./turn\n"
-            "   Adds 1 point to Strength\n"
-            "   regenerates 1 h.p./turn\n"
-            "   absorbs spells up to level 8\n"
-            "   Burnt out\n"
-            "   absorbs spells up to level 8\n"
-            "   Adds 1 point to Intelligence\n"
-            "   Adds 1 point to Strength\n"
-            "   needs no air\n"
-            "   needs no food/water\n");
-  // Three stones, the second of roll 21: it has no line, the third still
-  // follows.
-  EXPECT_EQ(testing::Generated(ItemOfRoll<WriteDustOrStone, 10>, 19981),
-            "Ioun Stones\n"
-            "   Burnt out\n"
-            "   absorbs spells up to level 8\n");
+  testing::ExpectResumedItems(GenerateDustOrStone, {
+      // Stone count 11, the longest list.
+      Item(10, -28853,
+           "Ioun Stones\n"
+           "   absorbs spells up to level 8\n"
+           "   regenerates 1 h.p./turn\n"
+           "   Adds 1 point to Strength\n"
+           "   regenerates 1 h.p./turn\n"
+           "   absorbs spells up to level 8\n"
+           "   Burnt out\n"
+           "   absorbs spells up to level 8\n"
+           "   Adds 1 point to Intelligence\n"
+           "   Adds 1 point to Strength\n"
+           "   needs no air\n"
+           "   needs no food/water\n"),
+      // Three stones, the second of roll 21: it has no line, the third still
+      // follows.
+      Item(10, 19981,
+           "Ioun Stones\n"
+           "   Burnt out\n"
+           "   absorbs spells up to level 8\n"),
+  });
 }
 
 }  // namespace

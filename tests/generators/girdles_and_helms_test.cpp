@@ -46,10 +46,10 @@ TEST(GenerateGirdleOrHelm, GiantKindBoundaries) {
   });
 }
 
-// No seed reaches a giant roll of 101 through the menu; from -28853 the
-// girdle's own first draw is that roll.
+// No seed reaches a giant roll of 101 through the menu; resumed from -28853
+// at its first write, the girdle's own first draw is that roll.
 TEST(GenerateGirdleOrHelm, GiantRollAtTheExtraValue) {
-  EXPECT_EQ(testing::Generated(GirdleOfGiantStrength, -28853), "Girdle of  Giant Strength\n");
+  testing::ExpectResumedItems(GenerateGirdleOrHelm, {{{{d20, 5}}, -28853, {}, "Girdle of  Giant Strength\n"}});
 }
 
 }  // namespace

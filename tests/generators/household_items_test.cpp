@@ -57,7 +57,7 @@ TEST(GenerateHouseholdItem, CarpetCapacities) {
 
 // Capacity roll 101 leaves the line open for the next prompt to continue.
 TEST(GenerateHouseholdItem, CarpetCapacityOfTheExtraValue) {
-  EXPECT_EQ(testing::Generated(testing::ItemOfRoll<WriteHouseholdItem, 5>, -28853), "Carpet of Flying -");
+  testing::ExpectResumedItems(GenerateHouseholdItem, {{{{d20, 5}}, -28853, {}, "Carpet of Flying -"}});
 }
 
 }  // namespace

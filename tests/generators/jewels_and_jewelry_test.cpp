@@ -47,31 +47,41 @@ TEST(GenerateJewelOrJewelry, PrayerBeadsTakeALineEach) {
 }
 
 TEST(GenerateJewelOrJewelry, PrayerBeadsAtTheDiesExtraValue) {
-  // A count roll of 5 gives six special beads.
-  EXPECT_EQ(testing::Generated(NecklaceOfPrayerBeads, 6762),
-            "Necklace of Prayer Beads\n"
-            "Bead of Curing\n"
-            "Bead of Blessing\n"
-            "Bead of Atonement\n"
-            "Bead of Blessing\n"
-            "Bead of Curing\n"
-            "Bead of Summons\n");
-  // The first bead roll names no bead: no line for it, and four beads follow.
-  EXPECT_EQ(testing::Generated(NecklaceOfPrayerBeads, 19981),
-            "Necklace of Prayer Beads\n"
-            "Bead of Curing\n"
-            "Bead of Blessing\n"
-            "Bead of Atonement\n"
-            "Bead of Blessing\n");
+  // Resumed at the necklace's line from where the discarded roll drawn from
+  // 6762 and 19981 leaves the dice.
+  testing::ExpectResumedItems(GenerateJewelOrJewelry, {
+      // A count roll of 5 gives six special beads.
+      {{{d40, 18}},
+       testing::StateAfter(6762, 1),
+       {},
+       "Necklace of Prayer Beads\n"
+       "Bead of Curing\n"
+       "Bead of Blessing\n"
+       "Bead of Atonement\n"
+       "Bead of Blessing\n"
+       "Bead of Curing\n"
+       "Bead of Summons\n"},
+      // The first bead roll names no bead: no line for it, and four beads follow.
+      {{{d40, 18}},
+       testing::StateAfter(19981, 1),
+       {},
+       "Necklace of Prayer Beads\n"
+       "Bead of Curing\n"
+       "Bead of Blessing\n"
+       "Bead of Atonement\n"
+       "Bead of Blessing\n"},
+  });
 }
 
-// A reverse roll of the die's extra value gives the ordinary item; a level or
-// kind roll of it names nothing, and only the golems' text goes on.
+// A level or kind roll of the die's extra value names nothing, and only the
+// golems' text goes on. Resumed at the first write, after a reverse roll of 2.
 TEST(GenerateJewelOrJewelry, FurtherRollsAtTheDiesExtraValue) {
-  EXPECT_EQ(testing::Generated(PearlOfPower, -28853), "Pearl of Power third level\n");
-  EXPECT_EQ(testing::Generated(PearlOfPower, 6762), "Pearl of Power ");
-  EXPECT_EQ(testing::Generated(PhylacteryOfLongYears, -28853), "Phylactery of Long Years \n");
-  EXPECT_EQ(testing::Generated(ScarabVersusGolems, -28853), "Scarab Versus  Golems\n");
+  testing::ExpectResumedItems(GenerateJewelOrJewelry, {
+      {{{d40, 21}, {d20, 2}}, -32768, {}, "Pearl of Power third level\n"},
+      {{{d40, 21}, {d20, 2}}, -28853, {}, "Pearl of Power "},
+      {{{d40, 29}}, -28853, {}, "Phylactery of Long Years \n"},
+      {{{d40, 35}}, -28853, {}, "Scarab Versus  Golems\n"},
+  });
 }
 
 }  // namespace

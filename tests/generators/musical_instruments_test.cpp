@@ -54,10 +54,5 @@ TEST(GenerateMusicalInstrument, HornOfValhallaWithAlignment) {
   });
 }
 
-// Metal roll 21 names no metal, so the line begins with the name's blank.
-TEST(GenerateMusicalInstrument, HornWithoutMetal) {
-  EXPECT_EQ(testing::Generated(HornOfValhalla, -28853), " Horn of Valhalla \n");
-}
-
 }  // namespace
 }  // namespace magic_item

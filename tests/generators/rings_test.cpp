@@ -50,11 +50,13 @@ TEST(GenerateRing, ExtraValues) {
   });
 }
 
-// No seed reaches these rolls of 101 through the menu, so the sub-tables are
-// run on their own from the state that gives it.
+// No seed reaches these rolls of 101 through the menu, so the ring is resumed
+// at its first write from the state that gives it.
 TEST(GenerateRing, SubTablesAtTheExtraValue) {
-  EXPECT_EQ(testing::Generated(RingOfWizardry, -28853), "Wizardry doubles  level spells\n");
-  EXPECT_EQ(testing::Generated(RingOfProtectionBonus, -28853), "");
+  testing::ExpectResumedItems(GenerateRing, {
+      {{{d6, 5}, {d20, 18}}, -28853, {}, "Ring of Wizardry doubles  level spells\n"},
+      {{{d6, 1}, {d20, 19}}, -28853, {}, "Ring of Protection "},
+  });
 }
 
 }  // namespace

@@ -76,9 +76,11 @@ TEST(GenerateWeirdStuff, StoneHorse) {
 // A variant roll of the die's extra value leaves the line open after the
 // name, for the next prompt to continue.
 TEST(GenerateWeirdStuff, VariantExtraValueLeavesTheLineOpen) {
-  EXPECT_EQ(testing::Generated(CrystalBall, -28853), "Crystal Ball");
-  EXPECT_EQ(testing::Generated(FigurineOfWondrousPower, -28853), "Figurine of Wondrous Power-");
-  EXPECT_EQ(testing::Generated(QuallsFeatherToken, -28853), "Quall's Feather Token-");
+  testing::ExpectResumedItems(GenerateWeirdStuff, {
+      {{{d40, 8}}, -28853, {}, "Crystal Ball"},
+      {{{d40, 23}}, -28853, {}, "Figurine of Wondrous Power-"},
+      {{{d40, 30}}, -28853, {}, "Quall's Feather Token-"},
+  });
 }
 
 }  // namespace

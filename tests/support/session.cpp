@@ -47,6 +47,91 @@ std::string Generated(void (*generator)(Turn&), std::int16_t seed) {
   return sink.written;
 }
 
+std::int16_t SeedGiving(const std::vector<DrawnRoll>& first_draws) {
+  for (int seed = -32768; seed <= 32767; ++seed) {
+    Dice dice(static_cast<std::int16_t>(seed));
+    const bool gives = std::all_of(first_draws.begin(), first_draws.end(),
+                                   [&](const DrawnRoll& draw) { return dice.RollDie(draw.die) == draw.roll; });
+    if (gives) return static_cast<std::int16_t>(seed);
+  }
+  ADD_FAILURE() << "no seed gives these first draws";
+  return 0;
+}
+
+std::int16_t StateAfter(std::int16_t seed, int draws) {
+  Dice dice(seed);
+  for (int draw = 0; draw < draws; ++draw) dice.NextFraction();
+  return dice.RandomState();
+}
+
+namespace {
+
+// Output into a string that, at the first bytes the output hands it, sets the
+// turn's dice and slots. The output first holds a filler that fills its
+// buffer to the brim, so that the generator's first write hands the filler on.
+class ResumingSink final : public ByteSink {
+ public:
+  ResumingSink(std::int16_t state, const std::vector<SlotRoll>& slot_rolls) : state_(state), slot_rolls_(slot_rolls) {}
+
+  void Write(std::string_view bytes) override {
+    if (turn_ == nullptr) {
+      ++filler_writes_;
+      return;
+    }
+    if (!resumed_) {
+      resumed_ = true;
+      turn_->dice = Dice(state_);
+      for (const SlotRoll& slot_roll : slot_rolls_) turn_->rolls.at(static_cast<std::size_t>(slot_roll.slot)) = slot_roll.roll;
+      return;
+    }
+    written.append(bytes);
+  }
+
+  // Fills the output's buffer exactly, whatever its size: one character past
+  // the brim makes the output hand its buffer on, and as many again less one
+  // fill it anew.
+  void FillToTheBrim(Output& out) {
+    std::size_t held = 0;
+    while (filler_writes_ == 0) {
+      out.Char('.');
+      ++held;
+    }
+    for (std::size_t i = 2; i < held; ++i) out.Char('.');
+  }
+
+  void Resume(Turn& turn) { turn_ = &turn; }
+
+  std::string written;
+
+ private:
+  std::int16_t state_;
+  std::vector<SlotRoll> slot_rolls_;
+  Turn* turn_ = nullptr;
+  int filler_writes_ = 0;
+  bool resumed_ = false;
+};
+
+}  // namespace
+
+std::string GeneratedResumed(void (*generator)(Turn&), std::int16_t seed, std::int16_t state,
+                             const std::vector<SlotRoll>& slot_rolls) {
+  ResumingSink sink(state, slot_rolls);
+  Output output(sink);
+  sink.FillToTheBrim(output);
+  Turn turn(seed, output);
+  sink.Resume(turn);
+  generator(turn);
+  output.Flush();
+  return sink.written;
+}
+
+void ExpectResumedItems(void (*generator)(Turn&), const std::vector<ResumedCase>& cases) {
+  for (const ResumedCase& c : cases) {
+    const std::int16_t seed = SeedGiving(c.first_draws);
+    EXPECT_EQ(GeneratedResumed(generator, seed, c.state, c.slot_rolls), c.item) << "seed " << seed;
+  }
+}
+
 int DrawsBetween(std::int16_t seed, std::int16_t state) {
   Dice dice(seed);
   for (int draws = 0; draws <= 64; ++draws) {

@@ -47,12 +47,43 @@ SessionResult RunInMemory(std::string_view input, std::size_t chunk = 65536);
 // What one generator prints for a seed, run on its own.
 std::string Generated(void (*generator)(Turn&), std::int16_t seed);
 
-// A writer of one chosen item roll, run as a generator from any state:
-// Generated(ItemOfRoll<WriteBagOrBottle, 10>, 6762) is a beaker from 6762.
-template <void (*kWriteItem)(Turn&, int), int kItemRoll>
-void ItemOfRoll(Turn& turn) {
-  kWriteItem(turn, kItemRoll);
-}
+// One draw of a die and the roll it gives.
+struct DrawnRoll {
+  Die die;
+  int roll;
+};
+
+// The first seed, counting up from -32768, whose first draws give these rolls
+// in this order; the test fails when no seed does.
+std::int16_t SeedGiving(const std::vector<DrawnRoll>& first_draws);
+
+// The state the dice reach from the seed after this many draws.
+std::int16_t StateAfter(std::int16_t seed, int draws);
+
+// An opening roll that replaces the one a generator drew into this slot.
+struct SlotRoll {
+  int slot;
+  int roll;
+};
+
+// An item that no seed reaches, as one whose roll right after the item roll
+// is the die's extra value. The generator runs from the seed whose first draws
+// give `first_draws`; where it first writes, the dice are set to `state` and
+// the listed slots take their rolls, and it goes on from there.
+struct ResumedCase {
+  std::vector<DrawnRoll> first_draws;
+  std::int16_t state;
+  std::vector<SlotRoll> slot_rolls;
+  std::string item;  // exactly as printed, line end included where there is one
+};
+
+// What the generator prints from the seed when its first write resumes it
+// from the state with the slot rolls.
+std::string GeneratedResumed(void (*generator)(Turn&), std::int16_t seed, std::int16_t state,
+                             const std::vector<SlotRoll>& slot_rolls = {});
+
+// Checks every case from the seed its first draws name.
+void ExpectResumedItems(void (*generator)(Turn&), const std::vector<ResumedCase>& cases);
 
 // What a writer wrote from a chosen state of the dice, and the draws it made.
 struct Written {
