@@ -35,7 +35,7 @@ constexpr auto kPurseCoins = MakeTable<std::string_view>(d100, {
 });
 
 // Every roll from 3 up, the die's extra value included, is a normal efreeti.
-constexpr auto kEfreetiBehaviours = MakeTable<std::string_view>(d10, {
+constexpr auto kEfreetiBehaviours = MakeTotalTable<std::string_view>(d10, {
     {1, "insane and attacks"},
     {2, "only gives 3 Wishes"},
     {11, "normally"},

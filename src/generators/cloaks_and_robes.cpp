@@ -10,12 +10,12 @@ namespace magic_item {
 namespace {
 
 // Every size roll, the die's extra value too, gives one of the two sizes.
-constexpr auto kDisplacementSizes = MakeTable<std::string_view>(d100, {
+constexpr auto kDisplacementSizes = MakeTotalTable<std::string_view>(d100, {
     {25, "sized for Dwarves/Gnomes/Halflings"},
     {101, "sized for Humans/Elves/Half-Elves"},
 });
 
-constexpr auto kElvenkindSizes = MakeTable<std::string_view>(d10, {
+constexpr auto kElvenkindSizes = MakeTotalTable<std::string_view>(d10, {
     {1, "sized for Dwarf/Gnome/Halfling"},
     {11, "sized for Human/Elf/Half-Elf"},
 });

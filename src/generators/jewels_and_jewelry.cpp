@@ -70,17 +70,17 @@ constexpr auto kGolemKinds = MakeTable<std::string_view>(d100, {
 
 // Reverse rolls: an item works in reverse on a 1 only; any other roll, the
 // die's extra value included, gives the ordinary item.
-constexpr auto kPowerPearls = MakeTable<std::string_view>(d20, {
+constexpr auto kPowerPearls = MakeTotalTable<std::string_view>(d20, {
     {1, "Pearl of Power works in reverse "},
     {21, "Pearl of Power "},
 });
 
-constexpr auto kWisdomPearls = MakeTable<std::string_view>(d20, {
+constexpr auto kWisdomPearls = MakeTotalTable<std::string_view>(d20, {
     {1, "Pearl of Wisdom works in reverse"},
     {21, "Pearl of Wisdom"},
 });
 
-constexpr auto kLongYearsReversed = MakeTable<std::string_view>(d20, {
+constexpr auto kLongYearsReversed = MakeTotalTable<std::string_view>(d20, {
     {1, "works in reverse"},
     {21, ""},
 });

@@ -80,7 +80,7 @@ constexpr auto kUndeadControl = MakeTable<std::string_view>(d10, {
 });
 
 // Every face gives a piece, the die's extra value too.
-constexpr auto kWaterBreathingDoses = MakeTable<std::string_view>(d4, {
+constexpr auto kWaterBreathingDoses = MakeTotalTable<std::string_view>(d4, {
     {1, "4 doses"},
     {5, "2 doses"},
 });

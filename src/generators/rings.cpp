@@ -62,22 +62,22 @@ constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, {
 
 // Two-way rows: a further roll of 1 gives the rarer ring, any other roll,
 // the die's extra value included, the plain one.
-constexpr auto kInvisibility = MakeTable<std::string_view>(d10, {
+constexpr auto kInvisibility = MakeTotalTable<std::string_view>(d10, {
     {1, "Invisibility and Inaudibility"},
     {11, "Invisibility"},
 });
 
-constexpr auto kRegeneration = MakeTable<std::string_view>(d100, {
+constexpr auto kRegeneration = MakeTotalTable<std::string_view>(d100, {
     {1, "Vampiric Regeneration"},
     {101, "Regeneration"},
 });
 
-constexpr auto kWeakness = MakeTable<std::string_view>(d20, {
+constexpr auto kWeakness = MakeTotalTable<std::string_view>(d20, {
     {1, "Weakness can be changed to Berserk Strength"},
     {21, "Weakness"},
 });
 
-constexpr auto kThreeWishes = MakeTable<std::string_view>(d4, {
+constexpr auto kThreeWishes = MakeTotalTable<std::string_view>(d4, {
     {1, "Three Limited Wishes"},
     {5, "Three Wishes"},
 });

@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kCasterClass = MakeTable<std::string_view>(d10, {
+constexpr auto kCasterClass = MakeTotalTable<std::string_view>(d10, {
     {7, "Wizard Scroll of "},
     {11, "Priest Scroll of "},
 });

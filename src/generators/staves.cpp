@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kSerpent = MakeTable<std::string_view>(d100, {
+constexpr auto kSerpent = MakeTotalTable<std::string_view>(d100, {
     {60, " (python)"},
     {101, " (adder)"},
 });

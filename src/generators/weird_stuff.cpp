@@ -15,12 +15,12 @@ constexpr auto kCrystalBalls = MakeTable<std::string_view>(d100, {
 
 // Every face gives a line, the die's extra value too: only a 1 names the
 // basilisk.
-constexpr auto kPetrification = MakeTable<std::string_view>(d4, {
+constexpr auto kPetrification = MakeTotalTable<std::string_view>(d4, {
     {1, "work as a Basilisk"},
     {5, ""},
 });
 
-constexpr auto kMarbleElephants = MakeTable<std::string_view>(d10, {
+constexpr auto kMarbleElephants = MakeTotalTable<std::string_view>(d10, {
     {1, "Prehistoric"},
     {11, "Normal"},
 });
@@ -46,7 +46,7 @@ constexpr auto kFeatherTokens = MakeTable<std::string_view>(d20, {
 
 // The horse's kind is drawn before anything of its line is written, so the
 // name comes whole from the roll.
-constexpr auto kStoneHorses = MakeTable<std::string_view>(d2, {
+constexpr auto kStoneHorses = MakeTotalTable<std::string_view>(d2, {
     {1, "Stone Horse Courser"},
     {3, "Stone Horse Destrier"},
 });
