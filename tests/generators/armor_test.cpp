@@ -115,8 +115,8 @@ TEST(GenerateArmor, DrawsTheOpeningRollsOnEveryPath) {
 // the elven roll (the third slot) and the base roll (the fourth) may be
 // chosen, and from -28853 the first draw it makes is the extra value.
 TEST(GenerateArmor, SpecialArmorAtTheExtraValues) {
-  constexpr int kElvenSlot = 2;
-  constexpr int kBaseSlot = 3;
+  constexpr Slot kElvenSlot{2};
+  constexpr Slot kBaseSlot{3};
   testing::ExpectResumedItems(GenerateArmor, {
       {{{d20, 20}, {d20, 13}}, -28853, {}, "Plate Mail of Fear 6 charges\n"},
       {{{d20, 20}, {d20, 9}}, -28853, {{kElvenSlot, 4}}, "Elven Chain Mail +0 sized for "},

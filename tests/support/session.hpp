@@ -60,9 +60,9 @@ std::int16_t SeedGiving(const std::vector<DrawnRoll>& first_draws);
 // The state the dice reach from the seed after this many draws.
 std::int16_t StateAfter(std::int16_t seed, int draws);
 
-// An opening roll that replaces the one a generator drew into this slot.
+// An opening roll, as the generator that draws it leaves it in its slot.
 struct SlotRoll {
-  int slot;
+  Slot slot;
   int roll;
 };
 
@@ -89,12 +89,6 @@ void ExpectResumedItems(void (*generator)(Turn&), const std::vector<ResumedCase>
 struct Written {
   std::string text;
   int draws;
-};
-
-// An opening roll, as the generator that draws it leaves it in its slot.
-struct SlotRoll {
-  Slot slot;
-  int roll;
 };
 
 // Runs a writer from a chosen state, with chosen opening rolls in their
