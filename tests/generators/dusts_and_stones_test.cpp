@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-#include <utility>
-
 #include "support/session.hpp"
 
 namespace magic_item {
 namespace {
 
-using testing::ResumedCase;
-
-// The item of an item roll, resumed from a state at its first write.
-ResumedCase Item(int item_roll, std::int16_t state, std::string item) {
-  return {.first_draws = {{d20, item_roll}}, .state = state, .slot_rolls = {}, .item = std::move(item)};
-}
+using Item = testing::AfterItemRoll;
 
 TEST(GenerateDustOrStone, KnownSeeds) {
   testing::ExpectItems("m", {

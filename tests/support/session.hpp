@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogue/input.hpp"
@@ -75,6 +76,13 @@ struct ResumedCase {
   std::int16_t state;
   std::vector<SlotRoll> slot_rolls;
   std::string item;  // exactly as printed, line end included where there is one
+};
+
+// A case whose first draw is a d20 item roll and whose item resumes from the
+// state at its first write.
+struct AfterItemRoll : ResumedCase {
+  AfterItemRoll(int item_roll, std::int16_t resumed_state, std::string printed)
+      : ResumedCase{.first_draws = {{d20, item_roll}}, .state = resumed_state, .slot_rolls = {}, .item = std::move(printed)} {}
 };
 
 // What the generator prints from the seed when its first write resumes it
