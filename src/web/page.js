@@ -67,9 +67,12 @@
       seedField.setAttribute('aria-invalid', 'true');
     }
 
+    // The count of the pile, 1 to 20; the field shows the count that was used.
     function pileSize() {
       const count = Math.round(Number(countField.value));
-      return Number.isFinite(count) ? Math.min(Math.max(count, 1), PILE_LIMIT) : 1;
+      const size = Number.isFinite(count) ? Math.min(Math.max(count, 1), PILE_LIMIT) : 1;
+      countField.value = String(size);
+      return size;
     }
 
     // "t true random: d rods" names the category that true random picked.
@@ -92,6 +95,11 @@
       }
       showItem(pile);
       addToHistory(pile);
+      // On a narrow screen the item may lie outside the view of the buttons.
+      const shownArea = $('item-section').getBoundingClientRect();
+      if (shownArea.top < 0 || shownArea.top > window.innerHeight - 80) {
+        $('item-section').scrollIntoView({ block: 'start' });
+      }
       // The counts take a sweep of every seed: the item is on the screen first.
       setTimeout(() => {
         showChance(pile[0]);
@@ -165,7 +173,9 @@
         tableRow.classList.toggle('drawn', current);
         if (current) {
           tableRow.setAttribute('aria-current', 'true');
-          tableRow.scrollIntoView({ block: 'nearest' });
+          // Within the table's own box: the page itself stays where it is.
+          const box = $('odds').parentElement;
+          box.scrollTop = tableRow.offsetTop - box.clientHeight / 2;
         } else {
           tableRow.removeAttribute('aria-current');
         }

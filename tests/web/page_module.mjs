@@ -14,6 +14,6 @@ export async function openPageLibrary(pagePath) {
   const page = readFileSync(pagePath, 'utf8');
   const context = vm.createContext({ atob, TextDecoder, TextEncoder, WebAssembly, console });
   vm.runInContext(scriptOf(page, 'magic-item-module'), context);
-  vm.runInContext(`${scriptOf(page, 'magic-item-library')};globalThis.MagicItemLibrary = MagicItemLibrary;`, context);
-  return context.MagicItemLibrary.open(scriptOf(page, 'magic-item-binary'));
+  vm.runInContext(scriptOf(page, 'magic-item-library'), context);
+  return vm.runInContext('MagicItemLibrary', context).open(scriptOf(page, 'magic-item-binary'));
 }
