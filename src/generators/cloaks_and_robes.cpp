@@ -87,7 +87,8 @@ constexpr auto kCloaks = MakeTable<ItemRow>(d20, {
 constexpr bool RowWrites(const ItemRow* row, void (*writer)(Turn&)) {
   if (row == nullptr) return false;
   for (std::size_t i = 0; i < row->size; ++i) {
-    if (row->pieces[i].writer == writer) return true;
+    const Piece& piece = row->pieces[i];
+    if (piece.kind == Piece::Kind::kWriter && piece.writer == writer) return true;
   }
   return false;
 }
