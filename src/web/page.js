@@ -89,9 +89,15 @@
       }
       showSeedValue();
       const pile = [];
-      for (let i = 0; i < pileSize(); i++) {
-        const itemSeed = wrapSeed(seed + i);
-        pile.push({ seed: itemSeed, letter, ...library.turn(letter, itemSeed) });
+      try {
+        for (let i = 0; i < pileSize(); i++) {
+          const itemSeed = wrapSeed(seed + i);
+          pile.push({ seed: itemSeed, letter, ...library.turn(letter, itemSeed) });
+        }
+      } catch (failure) {
+        // No seed reaches a stop of the tables, but the page says so if one did.
+        showProblem(`The item stopped with a run-time error, as the program would: ${failure}`);
+        return false;
       }
       showItem(pile);
       addToHistory(pile);

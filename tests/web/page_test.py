@@ -10,6 +10,8 @@ and MAGIC_ITEM_CHROMEDRIVER. Needs Debian's python3-selenium.
 """
 import argparse
 import base64
+import functools
+import http.server
 import json
 import os
 import pathlib
@@ -17,6 +19,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 from selenium import webdriver
@@ -84,6 +87,11 @@ class Program:
         return [line.split("\t")[:4] for line in lines if line.split("\t")[0].isdigit()]
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
 def shown(item):
     """The item as #item shows it: its last line end dropped."""
     return item[:-1] if item.endswith("\n") else item
@@ -110,7 +118,7 @@ class PageTest(unittest.TestCase):
         self.open_page()
 
     def tearDown(self):
-        self.take_requests()
+        self.requests.extend(self.take_requests())
         errors = [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
         self.assertEqual(errors, [], "the page reported errors")
 
@@ -119,13 +127,16 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, 20).until(lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready"))
 
     def take_requests(self):
+        """The requests made since the last call."""
+        requests = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             # The browser's own pages (its new-tab page before the first
             # navigation) load what they load; every other request counts.
             if message["method"] == "Network.requestWillBeSent" and not message["params"].get(
                     "documentURL", "").startswith(BROWSER_PAGES):
-                self.requests.append(message["params"]["request"]["url"])
+                requests.append(message["params"]["request"]["url"])
+        return requests
 
     def by_id(self, name):
         return self.driver.find_element(By.ID, name)
@@ -274,8 +285,26 @@ class PageTest(unittest.TestCase):
         self.draw("1", "s")
         for width, scheme in [(360, "light"), (1280, "light"), (360, "dark"), (1280, "dark")]:
             self.screenshot(width, scheme)
-        self.take_requests()
+        self.requests.extend(self.take_requests())
         self.assertEqual(sorted(set(self.requests)), [self.page_url])
+
+    def test_zz_from_a_static_web_host(self):
+        self.requests.extend(self.take_requests())
+        page = pathlib.Path(self.page_url.removeprefix("file://"))
+        handler = functools.partial(QuietHandler, directory=str(page.parent))
+        with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            url = f"http://127.0.0.1:{server.server_address[1]}/{page.name}"
+            try:
+                self.driver.get(url)
+                WebDriverWait(self.driver, 20).until(
+                    lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready"))
+                self.draw("$2A", "s")
+                self.assertEqual(self.item_text(), shown(self.program.item("$2A", "s")))
+                served = self.take_requests()
+            finally:
+                server.shutdown()
+        self.assertEqual(sorted(set(served)), [url])
 
     def screenshot(self, width, scheme):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
