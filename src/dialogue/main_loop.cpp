@@ -54,7 +54,7 @@ const Category* RunMenuChoice(Turn& turn, unsigned char choice) {
 }
 
 unsigned char MainMenu(Turn& turn, Input& input) {
-  turn.out.Text(MenuText());
+  turn.out.Constant(MenuText());
   const unsigned char choice = ReadCharacter(input);
   DiscardLine(input);
   RunMenuChoice(turn, choice);

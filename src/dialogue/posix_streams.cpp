@@ -3,7 +3,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 
 #include "dice/runtime_stop.hpp"
@@ -22,6 +25,19 @@ void WaitUntilReady(int descriptor, short events, std::uint32_t location) {
   }
 }
 
+// The vectors that `stored` bytes leave unwritten: whole ones are dropped,
+// and a vector stored in part starts at its first byte not stored.
+std::span<iovec> Unstored(std::span<iovec> vectors, std::size_t stored) {
+  while (stored >= vectors.front().iov_len) {
+    stored -= vectors.front().iov_len;
+    vectors = vectors.subspan(1);
+    if (vectors.empty()) return vectors;
+  }
+  vectors.front().iov_base = static_cast<char*>(vectors.front().iov_base) + stored;
+  vectors.front().iov_len -= stored;
+  return vectors;
+}
+
 }  // namespace
 
 std::size_t FileDescriptorSource::Read(std::span<char> buffer) {
@@ -36,11 +52,26 @@ std::size_t FileDescriptorSource::Read(std::span<char> buffer) {
   }
 }
 
-void FileDescriptorSink::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+void FileDescriptorSink::Write(std::string_view bytes) { WriteGathered(std::span(&bytes, 1)); }
+
+void FileDescriptorSink::WriteGathered(std::span<const std::string_view> segments) {
+  std::array<iovec, IOV_MAX> vectors;
+  while (!segments.empty()) {
+    std::size_t filled = 0;
+    for (; filled < vectors.size() && !segments.empty(); segments = segments.subspan(1)) {
+      // An empty segment would make a write of nothing look like a full device.
+      if (segments.front().empty()) continue;
+      vectors[filled++] = {const_cast<char*>(segments.front().data()), segments.front().size()};
+    }
+    if (filled > 0) WriteAll(std::span(vectors.data(), filled));
+  }
+}
+
+void FileDescriptorSink::WriteAll(std::span<iovec> vectors) {
+  while (!vectors.empty()) {
+    const ssize_t count = WriteVector(vectors.data(), static_cast<int>(vectors.size()));
     if (count > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(count));
+      vectors = Unstored(vectors, static_cast<std::size_t>(count));
     } else if (count == 0 || errno == ENOSPC) {
       throw RuntimeStop{kDiskFull, kWriteLocation};
     } else if (WouldBlock(errno)) {
@@ -49,6 +80,10 @@ void FileDescriptorSink::Write(std::string_view bytes) {
       throw RuntimeStop{errno, kWriteLocation};
     }
   }
+}
+
+ssize_t FileDescriptorSink::WriteVector(const iovec* vectors, int count) {
+  return ::writev(descriptor_, vectors, count);
 }
 
 }  // namespace magic_item

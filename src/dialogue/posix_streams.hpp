@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+#include <sys/uio.h>
+
 #include "dialogue/input.hpp"
 #include "dice/output.hpp"
 
@@ -17,16 +20,28 @@ class FileDescriptorSource final : public ByteSource {
   int descriptor_;
 };
 
-// Standard output as a ByteSink. Write goes on with the rest after a partial
-// write until every byte is stored, tries again after a signal and waits while
-// a non-blocking descriptor has no room. A full device, or a write that stores
-// nothing, stops with 101; any other refused write with its errno.
-class FileDescriptorSink final : public ByteSink {
+// Standard output as a ByteSink, written with gathering writes of as many
+// segments as the system takes at once. After a partial write it goes on from
+// the first byte not stored, in the middle of a segment too, until every byte
+// is stored; it tries again after a signal and waits while a non-blocking
+// descriptor has no room. A full device, or a write that stores nothing,
+// stops with 101; any other refused write with its errno.
+class FileDescriptorSink : public ByteSink {
  public:
   explicit FileDescriptorSink(int descriptor) : descriptor_(descriptor) {}
-  void Write(std::string_view bytes) override;
+  void Write(std::string_view bytes) final;
+  void WriteGathered(std::span<const std::string_view> segments) final;
+
+ protected:
+  // One gathering write, as writev makes it: a test puts a system of its own
+  // here.
+  virtual ssize_t WriteVector(const iovec* vectors, int count);
 
  private:
+  // Writes every byte of at most the system's number of vectors, which it
+  // moves on as they are stored.
+  void WriteAll(std::span<iovec> vectors);
+
   int descriptor_;
 };
 

@@ -3,11 +3,21 @@
 namespace magic_item {
 
 void Piece::Write(Turn& turn) const {
+  // The commonest pieces are tested first, each on its own: a row's run of
+  // pieces is predicted better that way than through the switch's jump.
+  if (kind == Kind::kText) {
+    turn.out.Constant(text);
+    return;
+  }
+  if (kind == Kind::kLineEnd) {
+    turn.out.EndLine();
+    return;
+  }
   switch (kind) {
     case Kind::kNothing:
       return;
     case Kind::kText:
-      turn.out.Text(text);
+      turn.out.Constant(text);
       return;
     case Kind::kNumber:
       turn.out.Number(number.Roll(turn));
@@ -31,7 +41,7 @@ void Piece::Write(Turn& turn) const {
 }
 
 void WriteEntry(Turn& turn, const std::string_view* text) {
-  if (text != nullptr) turn.out.Text(*text);
+  if (text != nullptr) turn.out.Constant(*text);
 }
 
 void WriteEntry(Turn& turn, const ItemRow* row) {

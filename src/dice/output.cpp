@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace magic_item {
 
 Output& Output::TextBeyondTheBuffer(std::string_view text) {
   Flush();
   if (text.size() > buffer_.size()) {
-    handed_ += text.size();
+    not_in_buffer_ += text.size();
     sink_.Write(text);
     return *this;
   }
@@ -17,20 +18,40 @@ Output& Output::TextBeyondTheBuffer(std::string_view text) {
   return *this;
 }
 
+Output& Output::ConstantSegment(std::string_view text) {
+  // Room for the run before it, the text and the run after it.
+  if (segment_count_ + 3 > segments_.size()) Flush();
+  CloseCopiedRun();
+  segments_[segment_count_++] = text;
+  not_in_buffer_ += text.size();
+  return *this;
+}
+
+void Output::CloseCopiedRun() {
+  if (used_ == run_start_) return;
+  segments_[segment_count_++] = std::string_view(buffer_.data() + run_start_, used_ - run_start_);
+  run_start_ = used_;
+}
+
 Output& Output::Number(int value) {
-  std::array<char, 16> digits{};
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  const auto length = static_cast<std::size_t>(result.ptr - digits.data());
+  constexpr std::size_t kLongest = std::numeric_limits<int>::digits10 + 2;  // every digit and a sign
+  if (buffer_.size() - used_ < kLongest) Flush();
+  char* const start = buffer_.data() + used_;
+  const auto length = static_cast<std::size_t>(std::to_chars(start, start + kLongest, value).ptr - start);
   if (number_spans_ != nullptr) number_spans_->NumberWritten(Position(), length);
-  return Text(std::string_view(digits.data(), length));
+  used_ += length;
+  return *this;
 }
 
 void Output::Flush() {
-  if (used_ == 0) return;
-  const std::string_view held(buffer_.data(), used_);
-  handed_ += used_;
+  CloseCopiedRun();
+  if (segment_count_ == 0) return;
+  const std::span<const std::string_view> held(segments_.data(), segment_count_);
+  segment_count_ = 0;
+  not_in_buffer_ += used_;
   used_ = 0;
-  sink_.Write(held);
+  run_start_ = 0;
+  sink_.WriteGathered(held);
 }
 
 }  // namespace magic_item

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace magic_item {
@@ -13,6 +14,12 @@ class ByteSink {
  public:
   virtual ~ByteSink() = default;
   virtual void Write(std::string_view bytes) = 0;
+
+  // Stores the segments one after the other, as a Write of each would. A sink
+  // that can hand the system several pieces in one call does so here.
+  virtual void WriteGathered(std::span<const std::string_view> segments) {
+    for (const std::string_view segment : segments) Write(segment);
+  }
 };
 
 // Told where each number that Output::Number writes lies among the bytes
@@ -26,13 +33,24 @@ class NumberSpanReceiver {
 };
 
 // The console output of every generator: fixed texts, whole numbers, single
-// characters and line ends, held in a buffer until Flush or until it is full.
+// characters and line ends, held until Flush or until the room is used up.
+// Texts in constant storage are held where they stand, as segments of their
+// own; everything else is copied into a buffer, whose runs of bytes become
+// segments between them. Flush hands all segments to the sink in one
+// gathered write.
 class Output {
  public:
+  // As many segments as one gathering write of the system takes.
+  static constexpr std::size_t kMostSegments = 1024;
+  // A constant text shorter than this is copied: a copy of a few bytes costs
+  // less than a segment of its own.
+  static constexpr std::size_t kShortestSegment = 64;
+
   explicit Output(ByteSink& sink) : sink_(sink) {}
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
+  // A text that may go away once the call returns: it is copied.
   Output& Text(std::string_view text) {
     if (text.size() <= buffer_.size() - used_) [[likely]] {
       // An empty view may hold no storage at all, which memcpy must not see.
@@ -41,6 +59,12 @@ class Output {
       return *this;
     }
     return TextBeyondTheBuffer(text);
+  }
+  // A text in storage that lasts as long as the program (a literal or a
+  // constant table's text): it is written from where it stands.
+  Output& Constant(std::string_view text) {
+    if (text.size() < kShortestSegment) return Text(text);
+    return ConstantSegment(text);
   }
   Output& Number(int value);
   Output& Char(char character) {
@@ -53,24 +77,32 @@ class Output {
   Output& EndLine() { return Char('\n'); }
 
   // Bytes written so far, held ones included: the position of the next byte.
-  std::size_t Position() const { return handed_ + used_; }
+  std::size_t Position() const { return not_in_buffer_ + used_; }
 
   // Tells `receiver` of every number written from now on; none by default.
   void ReportNumbersTo(NumberSpanReceiver* receiver) { number_spans_ = receiver; }
 
-  // Hands everything held to the sink. The buffer is emptied even when the
-  // sink refuses it, so a stop does not try the same bytes twice.
+  // Hands everything held to the sink. The room is emptied even when the sink
+  // refuses it, so a stop does not try the same bytes twice.
   void Flush();
 
  private:
   // Flushes what is held to make room, or hands a text larger than the buffer
   // straight to the sink.
   Output& TextBeyondTheBuffer(std::string_view text);
+  Output& ConstantSegment(std::string_view text);
+  // Ends the run of copied bytes since the last segment as a segment of its own.
+  void CloseCopiedRun();
 
   ByteSink& sink_;
-  std::array<char, 65536> buffer_{};  // large blocks: few system calls
+  std::array<char, 65536> buffer_{};  // the copied bytes
   std::size_t used_ = 0;
-  std::size_t handed_ = 0;  // bytes handed to the sink so far
+  std::size_t run_start_ = 0;  // where the copied bytes not yet in a segment begin
+  std::array<std::string_view, kMostSegments> segments_{};
+  std::size_t segment_count_ = 0;
+  // Bytes written so far that the buffer does not hold: handed to the sink,
+  // or held as constant segments.
+  std::size_t not_in_buffer_ = 0;
   NumberSpanReceiver* number_spans_ = nullptr;
 };
 
