@@ -6,14 +6,14 @@
 namespace magic_item {
 
 void Input::FailSkipPastTheBuffer() {
-  std::fputs("Input::Skip with no character in the buffer: Peek first, and not at the end\n", stderr);
+  std::fputs("Input::Skip or Consume past the characters in the buffer: Peek first, and not at the end\n", stderr);
   std::abort();
 }
 
 int Input::Refill() {
   if (position_ == filled_ && !ended_) {
     output_.Flush();
-    filled_ = source_.Read(buffer_);
+    filled_ = source_.Read(std::span(buffer_.data(), kCapacity));
     position_ = 0;
     ended_ = filled_ == 0;
   }

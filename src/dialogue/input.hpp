@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "dice/output.hpp"
 
@@ -23,6 +24,10 @@ class ByteSource {
 class Input {
  public:
   static constexpr int kEnd = -1;
+  // How far past the end of Buffered() a reader may read: those bytes hold no
+  // input, only whatever the buffer held before (zeros at first), so that a
+  // short token can be looked at a whole machine word at a time.
+  static constexpr std::size_t kReadablePastTheEnd = 8;
 
   Input(ByteSource& source, Output& output) : source_(source), output_(output) {}
   Input(const Input&) = delete;
@@ -45,15 +50,38 @@ class Input {
     ++position_;
   }
 
+  // The characters that the buffer holds from the next one on, which may be
+  // none: a look ahead that consumes nothing and never reads. Another
+  // kReadablePastTheEnd bytes after them may be read too.
+  std::string_view Buffered() const { return {buffer_.data() + position_, filled_ - position_}; }
+  // Consumes the first `count` characters of Buffered(); more than it holds
+  // is a fault of the caller, as for Skip.
+  void Consume(std::size_t count) {
+    if (count > filled_ - position_) [[unlikely]] {
+      FailSkipPastTheBuffer();
+    }
+    position_ += count;
+  }
+
   // Consumes characters while `consume` holds for them; returns the first
   // character it left (as Peek would), or kEnd.
   template <typename Predicate>
   int SkipWhile(Predicate consume) {
-    for (int character = Peek(); character != kEnd; character = Peek()) {
-      if (!consume(character)) return character;
-      ++position_;
+    for (;;) {
+      // A local position: the compiler need not store it back for every
+      // character it reads.
+      std::size_t at = position_;
+      while (at < filled_) {
+        const int character = static_cast<unsigned char>(buffer_[at]);
+        if (!consume(character)) {
+          position_ = at;
+          return character;
+        }
+        ++at;
+      }
+      position_ = at;
+      if (Refill() == kEnd) return kEnd;
     }
-    return kEnd;
   }
 
   // Consumes characters while `consume` holds for them and copies them into
@@ -78,7 +106,8 @@ class Input {
 
   ByteSource& source_;
   Output& output_;
-  std::array<char, 65536> buffer_{};
+  static constexpr std::size_t kCapacity = 65536;
+  std::array<char, kCapacity + kReadablePastTheEnd> buffer_{};
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;

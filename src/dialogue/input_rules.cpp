@@ -1,6 +1,8 @@
 #include "dialogue/input_rules.hpp"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <span>
 
 #include "dice/runtime_stop.hpp"
@@ -68,6 +70,60 @@ class TextReader {
   std::size_t at_ = 0;
 };
 
+// Short seeds a machine word at a time: the 8 bytes that follow a place, the
+// first in the lowest byte.
+static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+constexpr std::uint64_t kEveryByte = 0x0101'0101'0101'0101;
+
+std::uint64_t EightBytesAt(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// How many bytes come before the first one of code 32 or less (a blank or a
+// control character), or 8 when none does. The subtraction's borrows mark
+// only bytes above the first such byte, so the lowest mark is exact.
+int BytesBeforeABlank(std::uint64_t word) {
+  const std::uint64_t marks = (word - kEveryByte * (kLastBlank + 1)) & ~word & (kEveryByte * 0x80);
+  return marks == 0 ? 8 : std::countr_zero(marks) / 8;
+}
+
+// The value of the first `count` bytes, 1 to 7, as decimal digits, or nothing
+// when one of them is not a digit.
+std::optional<std::uint32_t> ValueOfShortDigits(std::uint64_t word, int count) {
+  // Each digit as its value, moved up so that the bytes below the first digit
+  // are leading zeros; the bytes after the digits drop out, borrows and all.
+  const std::uint64_t digits = (word - kEveryByte * '0') << (8 * (8 - count));
+  // A byte above 9 shows in its top bit, once 0x76 is added or already.
+  if (((digits + kEveryByte * 0x76) | digits) & (kEveryByte * 0x80)) return std::nullopt;
+  // Pairs of digits, then fours, then all eight.
+  const std::uint64_t pairs = (digits * (10 * 256 + 1) >> 8) & 0x00FF'00FF'00FF'00FF;
+  const std::uint64_t fours = (pairs * (100 * 65536 + 1) >> 16) & 0x0000'FFFF'0000'FFFF;
+  return static_cast<std::uint32_t>((fours * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32);
+}
+
+// The usual seed line of a script, a sign or none and up to seven decimal
+// digits, read where it stands in the buffer with no branch on its length;
+// the blank or control character after it must be in the buffer too.
+// kNoShortSeed for any other line, which the general rule then reads.
+constexpr std::int32_t kNoShortSeed = kEndBeforeASeed + 1;
+
+std::int32_t ReadShortDecimalSeed(Input& input) {
+  const std::string_view ahead = input.Buffered();
+  if (ahead.empty()) return kNoShortSeed;
+  const bool negative = ahead.front() == '-';
+  const std::size_t digits_at = negative || ahead.front() == '+' ? 1 : 0;
+  // At most kReadablePastTheEnd bytes past the buffered ones.
+  const std::uint64_t word = EightBytesAt(ahead.data() + digits_at);
+  const int count = BytesBeforeABlank(word);
+  if (count == 0 || count == 8 || digits_at + static_cast<std::size_t>(count) >= ahead.size()) return kNoShortSeed;
+  const std::optional<std::uint32_t> value = ValueOfShortDigits(word, count);
+  if (!value) return kNoShortSeed;
+  input.Consume(digits_at + static_cast<std::size_t>(count));
+  return static_cast<std::int16_t>(negative ? 0u - *value : *value);
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
@@ -99,13 +155,15 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
   return static_cast<std::int32_t>(bits);
 }
 
-std::optional<std::int16_t> ReadSeed(Input& input) {
+std::int32_t ReadSeedOrEnd(Input& input) {
+  const std::int32_t short_seed = ReadShortDecimalSeed(input);
+  if (short_seed != kNoShortSeed) return short_seed;
   const SeedReading reading = ReadSeedFrom(input);
   switch (reading.kind) {
     case SeedReading::Kind::kSeed:
       return reading.seed;
     case SeedReading::Kind::kNoSeed:
-      return std::nullopt;
+      return kEndBeforeASeed;
     case SeedReading::Kind::kNotAWholeNumber:
       break;
   }

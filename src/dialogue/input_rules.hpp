@@ -30,11 +30,23 @@ struct SeedReading {
   std::int16_t seed = 0;
 };
 
+// The seed read as ReadSeed reads it, or kEndBeforeASeed, a value no seed
+// has, when the input ends before a token.
+inline constexpr std::int32_t kEndBeforeASeed = 1 << 16;
+std::int32_t ReadSeedOrEnd(Input& input);
+
 // Reads the seed: skips blanks and control characters across lines, then reads
 // one token. Gives 0 at a Ctrl-Z, nothing when the input ends before a token,
 // and throws a RuntimeStop when the token is not a whole number. The seed is
 // the low 16 bits of the value.
-std::optional<std::int16_t> ReadSeed(Input& input);
+// Inline, so that the result stays in registers: a 16-bit optional returned
+// by a call goes through memory in two pieces, which the processor reads back
+// slowly.
+inline std::optional<std::int16_t> ReadSeed(Input& input) {
+  const std::int32_t seed = ReadSeedOrEnd(input);
+  if (seed == kEndBeforeASeed) return std::nullopt;
+  return static_cast<std::int16_t>(seed);
+}
 
 // The same rule over a text given whole, such as a command-line argument or a
 // form's field. It never throws.
