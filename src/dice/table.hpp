@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -19,10 +21,17 @@ struct Row {
 
 // A table's die and rows, whatever their number; what a row that leads on to
 // another table holds.
+// The most faces a table's die may have.
+inline constexpr int kMostFaces = 100;
+
 template <typename Entry>
 struct TableView {
   Die die{0};
   std::span<const Row<Entry>> rows{};
+  // The place of the row of every roll from 0 to the die's extra value, or
+  // the number of rows for a roll that matches none: a lookup costs one read
+  // however long the table.
+  std::span<const std::uint8_t> row_of_roll{};
 
   constexpr bool empty() const { return rows.empty(); }
 
@@ -30,11 +39,11 @@ struct TableView {
   // beyond the last row (the die's extra value usually is) or below 1, which
   // no die gives.
   constexpr const Entry* Find(int roll) const {
-    if (roll < 1) return nullptr;
-    for (const Row<Entry>& row : rows) {
-      if (roll <= row.highest) return &row.entry;
-    }
-    return nullptr;
+    // A negative roll turns into a place far beyond the index.
+    const auto at = static_cast<std::size_t>(static_cast<unsigned>(roll));
+    if (at >= row_of_roll.size()) return nullptr;
+    const std::size_t row = row_of_roll[at];
+    return row < rows.size() ? &rows[row].entry : nullptr;
   }
 };
 
@@ -43,10 +52,14 @@ struct TableView {
 // faces or, where a row takes the die's extra value, one more.
 template <typename Entry, std::size_t N>
 struct Table {
+  static_assert(N < 256, "a row's place must fit the index");
+
   Die die;
   std::array<Row<Entry>, N> rows;
+  std::array<std::uint8_t, kMostFaces + 2> row_of_roll{};
 
   consteval Table(Die table_die, const Row<Entry> (&table_rows)[N]) : die(table_die), rows() {
+    if (die.faces < 1 || die.faces > kMostFaces) throw "a table's die has 1 to 100 faces";
     int previous = 0;
     for (std::size_t i = 0; i < N; ++i) {
       if (table_rows[i].highest <= previous) throw "table rows must ascend without overlap";
@@ -54,9 +67,17 @@ struct Table {
       rows[i] = table_rows[i];
     }
     if (previous != die.faces && previous != die.faces + 1) throw "table rows must cover every face of the die";
+    std::size_t row = 0;
+    for (int roll = 1; roll <= die.faces + 1; ++roll) {
+      while (row < N && rows[row].highest < roll) ++row;
+      row_of_roll[static_cast<std::size_t>(roll)] = static_cast<std::uint8_t>(row);
+    }
+    row_of_roll[0] = static_cast<std::uint8_t>(N);
   }
 
-  constexpr operator TableView<Entry>() const { return {die, rows}; }
+  constexpr operator TableView<Entry>() const {
+    return {die, rows, std::span(row_of_roll.data(), static_cast<std::size_t>(die.faces) + 2)};
+  }
   constexpr const Entry* Find(int roll) const { return TableView<Entry>(*this).Find(roll); }
 };
 
@@ -72,10 +93,8 @@ struct TotalTable : Table<Entry, N> {
   // The row that `roll` falls in; every number above the last row but one
   // falls in the last, and a number below 1, which no die gives, in the first.
   constexpr const Entry& At(int roll) const {
-    for (const Row<Entry>& row : this->rows) {
-      if (roll <= row.highest) return row.entry;
-    }
-    return this->rows[N - 1].entry;
+    const int within = std::clamp(roll, 1, this->die.faces + 1);
+    return this->rows[this->row_of_roll[static_cast<std::size_t>(within)]].entry;
   }
 };
 
