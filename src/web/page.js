@@ -133,8 +133,8 @@
 
     function showChance({ letter, seed }) {
       const count = library.oddsRowOf(letter, seed)?.count ?? 0;
-      $('chance').textContent = `Chance: ${numberFormat.format(count)} of 65,536 seeds give this item `
-        + `(${percentOf(count)}\u00a0%).`;
+      $('chance').textContent = `Chance: ${numberFormat.format(count)} of the 65,536 seeds `
+        + `${count === 1 ? 'gives' : 'give'} this item (${percentOf(count)}\u00a0%).`;
     }
 
     function copyButton(item) {
@@ -172,19 +172,17 @@
         $('odds').tBodies[0].replaceChildren(...rows.map((row) => oddsRow(row, most)));
         $('odds-caption').textContent = `${categoryName(letter)}: ${numberFormat.format(rows.length)} items`;
       }
-      // The drawn item's row stands out.
-      const drawnRow = library.oddsRowOf(letter, drawn.seed);
-      for (const tableRow of $('odds').tBodies[0].rows) {
-        const current = drawnRow !== undefined && Number(tableRow.dataset.firstSeed) === drawnRow.firstSeed;
-        tableRow.classList.toggle('drawn', current);
-        if (current) {
-          tableRow.setAttribute('aria-current', 'true');
-          // Within the table's own box: the page itself stays where it is.
-          const box = $('odds').parentElement;
-          box.scrollTop = tableRow.offsetTop - box.clientHeight / 2;
-        } else {
-          tableRow.removeAttribute('aria-current');
-        }
+      // The drawn item's row stands out, with a few rows above it in view.
+      const drawnAt = rows.indexOf(library.oddsRowOf(letter, drawn.seed));
+      const tableRows = [...$('odds').tBodies[0].rows];
+      tableRows.forEach((tableRow, at) => {
+        tableRow.classList.toggle('drawn', at === drawnAt);
+        if (at === drawnAt) tableRow.setAttribute('aria-current', 'true'); else tableRow.removeAttribute('aria-current');
+      });
+      if (drawnAt >= 0) {
+        // Within the table's own box, to a row's edge under the column names:
+        // the page itself stays where it is.
+        $('odds').parentElement.scrollTop = tableRows[Math.max(drawnAt - 3, 0)].offsetTop - $('odds').tHead.offsetHeight;
       }
     }
 

@@ -254,7 +254,7 @@ class PageTest(unittest.TestCase):
         drawn = self.driver.find_elements(By.CSS_SELECTOR, '#odds tbody tr[aria-current="true"]')
         self.assertEqual(len(drawn), 1)
         count = drawn[0].find_element(By.TAG_NAME, "td").text
-        self.assertIn(f"Chance: {int(count):,} of 65,536 seeds", self.by_id("chance").text)
+        self.assertIn(f"Chance: {int(count):,} of the 65,536 seeds", self.by_id("chance").text)
 
     def test_the_search_finds_seeds_that_the_program_confirms(self):
         self.by_id("find").send_keys("holy AVENGER", Keys.ENTER)
