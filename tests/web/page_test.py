@@ -237,6 +237,18 @@ class PageTest(unittest.TestCase):
             "return [...document.querySelectorAll('#pile pre')].map((item) => item.textContent)")
         self.assertEqual(pile, [shown(self.program.item(seed, "a")) for seed in ["32767", "-32768"]])
 
+    def test_the_copy_button_copies_the_item(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.page_url, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.draw("1", "s")
+        self.draw("17", "d")
+        copy = self.driver.find_elements(By.CSS_SELECTOR, "#history > li button")[1]
+        copy.click()
+        WebDriverWait(self.driver, 10).until(lambda d: copy.text == "Copied")
+        copied = self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.clipboard.readText().then(done, (failure) => done(String(failure)));")
+        self.assertEqual(copied, shown(self.program.item("1", "s")))
+
     def test_new_seed_draws_again(self):
         self.by_id("new-seed").click()
         seed_text = self.by_id("seed").get_attribute("value")
