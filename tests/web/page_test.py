@@ -172,6 +172,7 @@ class PageTest(unittest.TestCase):
             ("a $ seed", "$2A", "s", 42),
             ("65535 counts as -1", "65535", "h", -1),
             ("-1", "-1", "h", -1),
+            ("a negative $ seed", "-$1", "h", -1),
             ("70000 counts as 4464, leading blanks skipped", "   70000 rest", "r", 4464),
             ("an intelligent weapon of several lines", "1", "s", 1),
             ("a line left open", "6762", "b", 6762),
