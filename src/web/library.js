@@ -4,7 +4,6 @@
 // seed finder. MagicItemLibrary.open hands the module its code, the base64
 // text that the page holds, so that the loader asks for no file.
 class MagicItemLibrary {
-  static SEED_COUNT = 65536;
   // What the seed rule makes of a text, as the module reports it.
   static SEED = 0;
   static NO_SEED = 1;

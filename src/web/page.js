@@ -24,7 +24,6 @@
   // The item as the page shows it: its last line end dropped.
   const shownText = (text) => (text.endsWith('\n') ? text.slice(0, -1) : text);
   const wrapSeed = (seed) => ((seed + 32768) % 65536 + 65536) % 65536 - 32768;
-  const percentOf = (count) => (count * 100 / MagicItemLibrary.SEED_COUNT).toFixed(4);
 
   function start(library) {
     const categories = library.categories();
@@ -131,10 +130,11 @@
       }));
     }
 
+    // The chance is the count of the item's row in the catalog's odds.
     function showChance({ letter, seed }) {
-      const count = library.oddsRowOf(letter, seed)?.count ?? 0;
+      const { count, percent } = library.oddsRowOf(letter, seed);
       $('chance').textContent = `Chance: ${numberFormat.format(count)} of the 65,536 seeds `
-        + `${count === 1 ? 'gives' : 'give'} this item (${percentOf(count)}\u00a0%).`;
+        + `${count === 1 ? 'gives' : 'give'} this item (${percent}\u00a0%).`;
     }
 
     function copyButton(item) {
