@@ -92,13 +92,14 @@ constexpr Piece Repeat(int times, Piece repeated) {
 struct ItemRow {
   static constexpr std::size_t kMaxPieces = 8;
 
-  std::array<Piece, kMaxPieces> pieces{};
+  // The count comes first, in the same cache line as the first pieces.
   std::size_t size = 0;
+  std::array<Piece, kMaxPieces> pieces{};
 
   constexpr ItemRow() = default;
   template <typename... Pieces>
     requires(sizeof...(Pieces) <= kMaxPieces)
-  constexpr ItemRow(Pieces... row_pieces) : pieces{Piece(row_pieces)...}, size(sizeof...(Pieces)) {}
+  constexpr ItemRow(Pieces... row_pieces) : size(sizeof...(Pieces)), pieces{Piece(row_pieces)...} {}
 };
 
 // Writes an entry that a roll picked. A null entry, for a roll that matches no
