@@ -1,6 +1,7 @@
 // The built program, run as a user runs it: piped input, exact bytes out,
 // exit status.
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "dialogue/sweep.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -239,6 +242,66 @@ TEST(Program, AnyOtherArgumentIsAUsageError) {
     EXPECT_EQ(result.output, "") << arguments[0];
     EXPECT_EQ(said, "magic-item: takes no arguments but --help or --version\n") << arguments[0];
   }
+}
+
+// Every seed once, the menu letters in turn with true random in the place of
+// quitting: a session of 31 MB.
+std::string AllSeedsSession() {
+  const std::string letters = "abcdefghijklmnoptrst";
+  std::string input;
+  for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+    input += std::to_string(seed) + "\n" + letters[static_cast<std::size_t>(seed - kFirstSeed) % letters.size()] + "\n";
+  }
+  return input;
+}
+
+// Reads the program's output to its end, sleeping after every megabyte so
+// that the pipe fills and the program waits in a write; at every third sleep
+// the program is stopped and continued, as Ctrl-Z and fg do, while the pipe
+// has room again.
+std::string ReadWithPauses(const testing::StartedProgram& program) {
+  constexpr std::size_t kPauseEvery = std::size_t{1} << 20;
+  std::string seen;
+  char buffer[65536];
+  for (std::size_t pause_at = kPauseEvery, pauses = 0;;) {
+    pollfd ready{program.output, POLLIN, 0};
+    if (poll(&ready, 1, 60'000) != 1) return seen + "<no output for a minute>";
+    const ssize_t count = read(program.output, buffer, sizeof buffer);
+    if (count <= 0) return seen;
+    seen.append(buffer, static_cast<std::size_t>(count));
+    if (seen.size() < pause_at) continue;
+    pause_at += kPauseEvery;
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    if (++pauses % 3 != 0) continue;
+    kill(program.pid, SIGSTOP);
+    const ssize_t while_stopped = read(program.output, buffer, sizeof buffer);
+    if (while_stopped > 0) seen.append(buffer, static_cast<std::size_t>(while_stopped));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    kill(program.pid, SIGCONT);
+  }
+}
+
+// The whole session through a pipe whose reader falls behind, with the
+// program stopped and continued in the middle of its writes: not a byte is
+// lost or repeated.
+TEST(Program, SlowReaderAndStopAndContinueLoseNothing) {
+  const std::string input = AllSeedsSession();
+  const testing::SessionResult expected = testing::RunInMemory(input);
+  const testing::StartedProgram program = testing::StartProgram();
+  std::thread writer([&] {
+    for (std::string_view rest = input; !rest.empty();) {
+      const ssize_t count = write(program.input, rest.data(), rest.size());
+      if (count <= 0) break;
+      rest.remove_prefix(static_cast<std::size_t>(count));
+    }
+    close(program.input);
+  });
+  const std::string output = ReadWithPauses(program);
+  close(program.output);
+  const int status = testing::WaitForExit(program);
+  writer.join();
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(output == expected.output) << "read " << output.size() << " of " << expected.output.size() << " bytes";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,52 @@ TEST(Output, EmptyTextWritesNothing) {
   out.Text("a").Text(std::string_view{}).Text("b");
   out.Flush();
   EXPECT_EQ(sink.written, "ab");
+}
+
+// Keeps each gathered write as its list of segments.
+class GatheringSink final : public ByteSink {
+ public:
+  void Write(std::string_view bytes) override { writes.push_back({bytes}); }
+  void WriteGathered(std::span<const std::string_view> segments) override {
+    writes.emplace_back(segments.begin(), segments.end());
+  }
+  std::vector<std::vector<std::string_view>> writes;
+};
+
+constexpr std::string_view kLongConstant =
+    "Pick a function\n  a --- potions\n  b --- scrolls\n  c --- rings\n  d --- rods\n";
+
+// A long constant goes out from where it stands, between the runs of copied
+// bytes around it, all in one gathered write; short constants and texts are
+// copied, so a text may be a temporary.
+TEST(Output, LongConstantsAreSegmentsOfTheirOwn) {
+  GatheringSink sink;
+  Output out(sink);
+  std::string temporary = "seed: ";
+  out.Text(temporary).Constant(kLongConstant).Constant("Rod of ").Number(42).EndLine().Constant(kLongConstant);
+  temporary = "XXXXXX";
+  out.Flush();
+  ASSERT_EQ(sink.writes.size(), 1u);
+  const std::vector<std::string_view>& segments = sink.writes.front();
+  ASSERT_EQ(segments.size(), 4u);
+  EXPECT_EQ(segments[0], "seed: ");
+  EXPECT_EQ(segments[1].data(), kLongConstant.data());
+  EXPECT_EQ(segments[2], "Rod of 42\n");
+  EXPECT_EQ(segments[3].data(), kLongConstant.data());
+  EXPECT_EQ(out.Position(), 6 + 2 * kLongConstant.size() + 10);
+}
+
+// More segments than one gathered write holds go out in several, in order.
+TEST(Output, ManySegmentsFlushInOrder) {
+  testing::StringSink sink;
+  Output out(sink);
+  std::string expected;
+  for (std::size_t i = 0; i < 3 * Output::kMostSegments; ++i) {
+    out.Constant(kLongConstant).Number(static_cast<int>(i));
+    expected += std::string(kLongConstant) + std::to_string(i);
+  }
+  out.Flush();
+  EXPECT_TRUE(sink.written == expected) << "wrote " << sink.written.size() << " of " << expected.size() << " bytes";
 }
 
 class SpanRecorder final : public NumberSpanReceiver {
