@@ -1,48 +1,79 @@
 #!/usr/bin/env bash
-# Times a whole scripted session against cat writing the same bytes, and
-# start-up on empty input against /bin/true, and reports peak memory.
-#   bench/session.sh [PROGRAM]      (default: build/magic-item, built if missing)
-# The session: every seed from -32768 to 32767 once, the menu letters a to t
-# in turn, with true random in the place of q.
+# Times a scripted session against cat writing the same bytes, into /dev/null
+# and into a pipe, and start-up on empty input against /bin/true; reports peak
+# memory.
+#   bench/session.sh [PROGRAM [PAIRS]]   (default: build/magic-item, built if
+#                                         missing; 21 pairs of runs)
+# The session: eight passes over every seed from -32768 to 32767, 524,288
+# turns, the menu letters a to t in turn with true random in the place of q.
+# Each figure is the median of the ratios of paired runs, the program and its
+# yardstick one after the other, so that a change in the machine's speed
+# during the script touches both alike; the spread is the lowest and highest
+# ratio. Times are wall times of whole processes, started from this shell.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-build/magic-item}"
+pairs="${2:-21}"
 [[ -x "$program" ]] || { cmake -S . -B build >/dev/null && cmake --build build -j "$(nproc)" --target magic-item >/dev/null; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+passes=8
 letters=(a b c d e f g h i j k l m n o p t r s t)
-for ((seed = -32768, i = 0; seed <= 32767; seed++, i++)); do
-  printf '%d\n%s\n' "$seed" "${letters[i % 20]}"
-done >"$work/input"
-"$program" <"$work/input" >"$work/output"
-turns=65536
-
-# The shortest wall time of RUNS runs of a command, in seconds: the least
-# disturbed by whatever else the machine is doing, for both programs alike.
-fastest() {
-  local runs="$1" input="$2"
-  shift 2
-  local times=()
-  for ((r = 0; r < runs; r++)); do
-    local start="$EPOCHREALTIME"
-    "$@" <"$input" >/dev/null
-    times+=("$(awk "BEGIN { print $EPOCHREALTIME - $start }")")
+for ((pass = 0; pass < passes; pass++)); do
+  for ((seed = -32768, i = 0; seed <= 32767; seed++, i++)); do
+    printf '%d\n%s\n' "$seed" "${letters[i % 20]}"
   done
-  printf '%s\n' "${times[@]}" | sort -g | head -n 1
+done >"$work/input"
+turns=$((passes * 65536))
+
+# The reference file that cat reads holds the session's output, written with
+# a single write: the fastest that cat reads it back. The same bytes written
+# in many small pieces make cat slower, and the figures look better than
+# they are.
+"$program" <"$work/input" >"$work/pieces"
+size="$(stat -c %s "$work/pieces")"
+dd if="$work/pieces" of="$work/output" bs="$size" count=1 iflag=fullblock status=none
+cmp -s "$work/pieces" "$work/output"
+rm "$work/pieces"
+
+# Microseconds of one run of a shell command line.
+microseconds() {
+  local start="$EPOCHREALTIME"
+  eval "$1"
+  local end="$EPOCHREALTIME"
+  echo $((${end/./} - ${start/./}))
 }
 
-session="$(fastest 31 "$work/input" "$program")"
-copy="$(fastest 31 "$work/output" cat)"
-start="$(fastest 201 /dev/null "$program")"
-true_start="$(fastest 201 /dev/null /bin/true)"
-peak_kib="$(/usr/bin/time -f %M "$program" <"$work/input" 2>&1 >/dev/null | tail -1)"
+# RUNS pairs of the two command lines, in turn; prints the median ratio with
+# its lowest and highest, and the median seconds of each.
+paired() {
+  local label="$1" runs="$2" measured="$3" yardstick="$4"
+  local ratios=() a_times=() b_times=()
+  for ((r = 0; r < runs; r++)); do
+    local a b
+    a="$(microseconds "$measured")"
+    b="$(microseconds "$yardstick")"
+    a_times+=("$a")
+    b_times+=("$b")
+    ratios+=("$(awk "BEGIN { print $a / $b }")")
+  done
+  median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+  local sorted
+  sorted="$(printf '%s\n' "${ratios[@]}" | sort -g)"
+  printf '%-34s %.2f  (%.2f to %.2f over %d pairs; %.5f s against %.5f s)\n' "$label" \
+    "$(median "${ratios[@]}")" "$(head -n 1 <<<"$sorted")" "$(tail -n 1 <<<"$sorted")" "$runs" \
+    "$(awk "BEGIN { print $(median "${a_times[@]}") / 1e6 }")" "$(awk "BEGIN { print $(median "${b_times[@]}") / 1e6 }")"
+}
 
-printf 'output            %d bytes for %d turns\n' "$(wc -c <"$work/output")" "$turns"
-ratio() { awk "BEGIN { print $1 / $2 }"; }
-printf 'turns per second  %.0f\n' "$(ratio "$turns" "$session")"
-printf 'session           %.4f s\n' "$session"
-printf 'cat, same bytes   %.4f s\n' "$copy"
-printf 'session / cat     %.2f\n' "$(ratio "$session" "$copy")"
-printf 'start-up          %.5f s, /bin/true %.5f s, ratio %.2f\n' "$start" "$true_start" "$(ratio "$start" "$true_start")"
-printf 'peak memory       %.2f MiB\n' "$(ratio "$peak_kib" 1024)"
+in="$work/input"
+out="$work/output"
+printf 'output            %d bytes for %d turns\n' "$size" "$turns"
+printf 'reference file    written by one write of %d bytes (dd bs=%d)\n' "$size" "$size"
+echo 'ratio (median of paired runs, lowest to highest):'
+paired "session / cat, into /dev/null" "$pairs" "\"$program\" <\"$in\" >/dev/null" "cat \"$out\" >/dev/null"
+paired "session / cat, into a pipe to cat" "$pairs" "\"$program\" <\"$in\" | cat >/dev/null" \
+  "cat \"$out\" | cat >/dev/null"
+paired "start-up / /bin/true" $((pairs * 10)) "\"$program\" </dev/null >/dev/null" "/bin/true </dev/null >/dev/null"
+peak_kib="$(/usr/bin/time -f %M "$program" <"$in" 2>&1 >/dev/null | tail -1)"
+printf 'peak memory       %.2f MiB\n' "$(awk "BEGIN { print $peak_kib / 1024 }")"

@@ -10,6 +10,7 @@ Output& Output::TextBeyondTheBuffer(std::string_view text) {
   Flush();
   if (text.size() > buffer_.size()) {
     not_in_buffer_ += text.size();
+    handed_ = not_in_buffer_;
     sink_.Write(text);
     return *this;
   }
@@ -18,13 +19,12 @@ Output& Output::TextBeyondTheBuffer(std::string_view text) {
   return *this;
 }
 
-Output& Output::ConstantSegment(std::string_view text) {
+void Output::ConstantSegment(std::string_view text) {
   // Room for the run before it, the text and the run after it.
   if (segment_count_ + 3 > segments_.size()) Flush();
   CloseCopiedRun();
   segments_[segment_count_++] = text;
   not_in_buffer_ += text.size();
-  return *this;
 }
 
 void Output::CloseCopiedRun() {
@@ -49,6 +49,7 @@ void Output::Flush() {
   const std::span<const std::string_view> held(segments_.data(), segment_count_);
   segment_count_ = 0;
   not_in_buffer_ += used_;
+  handed_ = not_in_buffer_;
   used_ = 0;
   run_start_ = 0;
   sink_.WriteGathered(held);

@@ -20,6 +20,11 @@ class ByteSink {
   virtual void WriteGathered(std::span<const std::string_view> segments) {
     for (const std::string_view segment : segments) Write(segment);
   }
+
+  // The most bytes worth handing over in one write, 0 for as many as the
+  // output holds: a pipe's reader works on one write while the writer makes
+  // the next, so a write that overfills the pipe only waits.
+  virtual std::size_t BytesPerWrite() const { return 0; }
 };
 
 // Told where each number that Output::Number writes lies among the bytes
@@ -46,7 +51,7 @@ class Output {
   // less than a segment of its own.
   static constexpr std::size_t kShortestSegment = 64;
 
-  explicit Output(ByteSink& sink) : sink_(sink) {}
+  explicit Output(ByteSink& sink) : sink_(sink), bytes_per_write_(sink.BytesPerWrite()) {}
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
@@ -64,7 +69,9 @@ class Output {
   // constant table's text): it is written from where it stands.
   Output& Constant(std::string_view text) {
     if (text.size() < kShortestSegment) return Text(text);
-    return ConstantSegment(text);
+    ConstantSegment(text);
+    if (bytes_per_write_ != 0 && Position() - handed_ >= bytes_per_write_) Flush();
+    return *this;
   }
   Output& Number(int value);
   Output& Char(char character) {
@@ -90,11 +97,12 @@ class Output {
   // Flushes what is held to make room, or hands a text larger than the buffer
   // straight to the sink.
   Output& TextBeyondTheBuffer(std::string_view text);
-  Output& ConstantSegment(std::string_view text);
+  void ConstantSegment(std::string_view text);
   // Ends the run of copied bytes since the last segment as a segment of its own.
   void CloseCopiedRun();
 
   ByteSink& sink_;
+  std::size_t bytes_per_write_;
   std::array<char, 65536> buffer_{};  // the copied bytes
   std::size_t used_ = 0;
   std::size_t run_start_ = 0;  // where the copied bytes not yet in a segment begin
@@ -103,6 +111,7 @@ class Output {
   // Bytes written so far that the buffer does not hold: handed to the sink,
   // or held as constant segments.
   std::size_t not_in_buffer_ = 0;
+  std::size_t handed_ = 0;  // bytes handed to the sink so far
   NumberSpanReceiver* number_spans_ = nullptr;
 };
 

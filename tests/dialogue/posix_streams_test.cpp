@@ -135,6 +135,16 @@ struct NullDevice {
   int descriptor;
 };
 
+// Into a pipe the sink takes half its room per write; a device takes any.
+TEST(FileDescriptorSink, TakesHalfAPipeAtATime) {
+  Pipe pipe;
+  ASSERT_GE(pipe.ends[1], 0);
+  const auto room = static_cast<std::size_t>(fcntl(pipe.ends[1], F_GETPIPE_SZ));
+  EXPECT_EQ(FileDescriptorSink(pipe.ends[1]).BytesPerWrite(), room / 2);
+  NullDevice null;
+  EXPECT_EQ(FileDescriptorSink(null.descriptor).BytesPerWrite(), 0u);
+}
+
 int StopCodeOfGathered(FileDescriptorSink& sink, const std::vector<std::string_view>& segments) {
   try {
     sink.WriteGathered(segments);

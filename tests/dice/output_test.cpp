@@ -48,7 +48,9 @@ class GatheringSink final : public ByteSink {
   void WriteGathered(std::span<const std::string_view> segments) override {
     writes.emplace_back(segments.begin(), segments.end());
   }
+  std::size_t BytesPerWrite() const override { return bytes_per_write; }
   std::vector<std::vector<std::string_view>> writes;
+  std::size_t bytes_per_write = 0;
 };
 
 constexpr std::string_view kLongConstant =
@@ -72,6 +74,19 @@ TEST(Output, LongConstantsAreSegmentsOfTheirOwn) {
   EXPECT_EQ(segments[2], "Rod of 42\n");
   EXPECT_EQ(segments[3].data(), kLongConstant.data());
   EXPECT_EQ(out.Position(), 6 + 2 * kLongConstant.size() + 10);
+}
+
+// A sink that takes its bytes in parts, as a pipe's reader does, gets a
+// gathered write as soon as the bytes held reach its part.
+TEST(Output, WritesInThePartsTheSinkTakes) {
+  GatheringSink sink;
+  sink.bytes_per_write = 2 * kLongConstant.size();
+  Output out(sink);
+  for (int turn = 0; turn < 5; ++turn) out.Text("seed: ").Constant(kLongConstant);
+  EXPECT_EQ(sink.writes.size(), 2u);
+  out.Flush();
+  ASSERT_EQ(sink.writes.size(), 3u);
+  EXPECT_EQ(sink.writes.back().size(), 2u);
 }
 
 // More segments than one gathered write holds go out in several, in order.
