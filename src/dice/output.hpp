@@ -58,8 +58,7 @@ class Output {
   // A text that may go away once the call returns: it is copied.
   Output& Text(std::string_view text) {
     if (text.size() <= buffer_.size() - used_) [[likely]] {
-      // An empty view may hold no storage at all, which memcpy must not see.
-      if (!text.empty()) std::memcpy(buffer_.data() + used_, text.data(), text.size());
+      Copy(text, buffer_.data() + used_);
       used_ += text.size();
       return *this;
     }
@@ -94,6 +93,32 @@ class Output {
   void Flush();
 
  private:
+  // Copies the text to `to`. The short texts of a turn are copied here in a
+  // few moves of 16 bytes or less, overlapping where the length is not a
+  // multiple: cheaper than a call of memcpy, which chooses its way by length.
+  static void Copy(std::string_view text, char* to) {
+    const char* from = text.data();
+    const std::size_t size = text.size();
+    if (size > 32) {
+      // An empty view may hold no storage at all, which memcpy must not see;
+      // this one holds more than 32 bytes.
+      std::memcpy(to, from, size);
+    } else if (size >= 16) {
+      std::memcpy(to, from, 16);
+      std::memcpy(to + size - 16, from + size - 16, 16);
+    } else if (size >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
+    }
+  }
+
   // Flushes what is held to make room, or hands a text larger than the buffer
   // straight to the sink.
   Output& TextBeyondTheBuffer(std::string_view text);
