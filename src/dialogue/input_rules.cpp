@@ -89,14 +89,17 @@ int BytesBeforeABlank(std::uint64_t word) {
   return marks == 0 ? 8 : std::countr_zero(marks) / 8;
 }
 
-// The value of the first `count` bytes, 1 to 7, as decimal digits, or nothing
-// when one of them is not a digit.
-std::optional<std::uint32_t> ValueOfShortDigits(std::uint64_t word, int count) {
+// The value of the first `count` bytes, 1 to 7, as decimal digits, or
+// kNotShortDigits when one of them is not a digit. (Not an optional: built in
+// memory in two pieces, it is slow to read back.)
+constexpr std::uint32_t kNotShortDigits = 0xFFFF'FFFF;
+
+std::uint32_t ValueOfShortDigits(std::uint64_t word, int count) {
   // Each digit as its value, moved up so that the bytes below the first digit
   // are leading zeros; the bytes after the digits drop out, borrows and all.
   const std::uint64_t digits = (word - kEveryByte * '0') << (8 * (8 - count));
   // A byte above 9 shows in its top bit, once 0x76 is added or already.
-  if (((digits + kEveryByte * 0x76) | digits) & (kEveryByte * 0x80)) return std::nullopt;
+  if (((digits + kEveryByte * 0x76) | digits) & (kEveryByte * 0x80)) return kNotShortDigits;
   // Pairs of digits, then fours, then all eight.
   const std::uint64_t pairs = (digits * (10 * 256 + 1) >> 8) & 0x00FF'00FF'00FF'00FF;
   const std::uint64_t fours = (pairs * (100 * 65536 + 1) >> 16) & 0x0000'FFFF'0000'FFFF;
@@ -118,10 +121,10 @@ std::int32_t ReadShortDecimalSeed(Input& input) {
   const std::uint64_t word = EightBytesAt(ahead.data() + digits_at);
   const int count = BytesBeforeABlank(word);
   if (count == 0 || count == 8 || digits_at + static_cast<std::size_t>(count) >= ahead.size()) return kNoShortSeed;
-  const std::optional<std::uint32_t> value = ValueOfShortDigits(word, count);
-  if (!value) return kNoShortSeed;
+  const std::uint32_t value = ValueOfShortDigits(word, count);
+  if (value == kNotShortDigits) return kNoShortSeed;
   input.Consume(digits_at + static_cast<std::size_t>(count));
-  return static_cast<std::int16_t>(negative ? 0u - *value : *value);
+  return static_cast<std::int16_t>(negative ? 0u - value : value);
 }
 
 }  // namespace
