@@ -74,9 +74,10 @@ void FileDescriptorSink::WriteGathered(std::span<const std::string_view> segment
   while (!segments.empty()) {
     std::size_t filled = 0;
     for (; filled < vectors.size() && !segments.empty(); segments = segments.subspan(1)) {
-      // An empty segment would make a write of nothing look like a full device.
-      if (segments.front().empty()) continue;
-      vectors[filled++] = {const_cast<char*>(segments.front().data()), segments.front().size()};
+      vectors[filled] = {const_cast<char*>(segments.front().data()), segments.front().size()};
+      // An empty segment is left out: it would make a write of nothing look
+      // like a full device. (Counted without a branch: a copy costs less.)
+      filled += segments.front().empty() ? 0 : 1;
     }
     if (filled > 0) WriteAll(std::span(vectors.data(), filled));
   }
