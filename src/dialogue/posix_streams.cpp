@@ -1,6 +1,5 @@
 #include "dialogue/posix_streams.hpp"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,14 +26,9 @@ void WaitUntilReady(int descriptor, short events, std::uint32_t location) {
   }
 }
 
-// Half the room of a pipe or a socket that the descriptor writes to, or 0
-// for anything else: a file or a device takes any write at once.
-std::size_t HalfTheRoomOfAPipe(int descriptor) {
+bool IsPipeOrSocket(int descriptor) {
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) return 0;
-  const int room = ::fcntl(descriptor, F_GETPIPE_SZ);
-  constexpr std::size_t kUsualRoom = 65536;
-  return (room > 0 ? static_cast<std::size_t>(room) : kUsualRoom) / 2;
+  return ::fstat(descriptor, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
 }
 
 // The vectors that `stored` bytes leave unwritten: whole ones are dropped,
@@ -65,7 +59,7 @@ std::size_t FileDescriptorSource::Read(std::span<char> buffer) {
 }
 
 FileDescriptorSink::FileDescriptorSink(int descriptor)
-    : descriptor_(descriptor), bytes_per_write_(HalfTheRoomOfAPipe(descriptor)) {}
+    : descriptor_(descriptor), takes_constant_segments_(!IsPipeOrSocket(descriptor)) {}
 
 void FileDescriptorSink::Write(std::string_view bytes) { WriteGathered(std::span(&bytes, 1)); }
 

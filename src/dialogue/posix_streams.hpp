@@ -26,14 +26,14 @@ class FileDescriptorSource final : public ByteSource {
 // is stored; it tries again after a signal and waits while a non-blocking
 // descriptor has no room. A full device, or a write that stores nothing,
 // stops with 101; any other refused write with its errno.
-// Into a pipe or a socket it hands over at most half the pipe's room at a
-// time, so that the reader can take one part while the program makes the next.
+// Into a pipe or a socket it takes no constant segments: the system copies
+// every byte there, faster in one run than in many short pieces.
 class FileDescriptorSink : public ByteSink {
  public:
   explicit FileDescriptorSink(int descriptor);
   void Write(std::string_view bytes) final;
   void WriteGathered(std::span<const std::string_view> segments) final;
-  std::size_t BytesPerWrite() const final { return bytes_per_write_; }
+  bool TakesConstantSegments() const final { return takes_constant_segments_; }
 
  protected:
   // One gathering write, as writev makes it: a test puts a system of its own
@@ -46,7 +46,7 @@ class FileDescriptorSink : public ByteSink {
   void WriteAll(std::span<iovec> vectors);
 
   int descriptor_;
-  std::size_t bytes_per_write_;
+  bool takes_constant_segments_;
 };
 
 }  // namespace magic_item

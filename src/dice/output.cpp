@@ -10,7 +10,6 @@ Output& Output::TextBeyondTheBuffer(std::string_view text) {
   Flush();
   if (text.size() > buffer_.size()) {
     not_in_buffer_ += text.size();
-    handed_ = not_in_buffer_;
     sink_.Write(text);
     return *this;
   }
@@ -49,7 +48,6 @@ void Output::Flush() {
   const std::span<const std::string_view> held(segments_.data(), segment_count_);
   segment_count_ = 0;
   not_in_buffer_ += used_;
-  handed_ = not_in_buffer_;
   used_ = 0;
   run_start_ = 0;
   sink_.WriteGathered(held);

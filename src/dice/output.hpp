@@ -21,10 +21,11 @@ class ByteSink {
     for (const std::string_view segment : segments) Write(segment);
   }
 
-  // The most bytes worth handing over in one write, 0 for as many as the
-  // output holds: a pipe's reader works on one write while the writer makes
-  // the next, so a write that overfills the pipe only waits.
-  virtual std::size_t BytesPerWrite() const { return 0; }
+  // Whether a long constant text is worth a segment of its own: so where the
+  // system does not copy what it is handed, as /dev/null, or where a few large
+  // writes pay, as into a file. Into a pipe, which copies every byte anyway,
+  // one run of copied bytes goes faster than many short pieces.
+  virtual bool TakesConstantSegments() const { return true; }
 };
 
 // Told where each number that Output::Number writes lies among the bytes
@@ -51,7 +52,8 @@ class Output {
   // less than a segment of its own.
   static constexpr std::size_t kShortestSegment = 64;
 
-  explicit Output(ByteSink& sink) : sink_(sink), bytes_per_write_(sink.BytesPerWrite()) {}
+  explicit Output(ByteSink& sink)
+      : sink_(sink), shortest_segment_(sink.TakesConstantSegments() ? kShortestSegment : kNoSegments) {}
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
@@ -67,9 +69,8 @@ class Output {
   // A text in storage that lasts as long as the program (a literal or a
   // constant table's text): it is written from where it stands.
   Output& Constant(std::string_view text) {
-    if (text.size() < kShortestSegment) return Text(text);
+    if (text.size() < shortest_segment_) return Text(text);
     ConstantSegment(text);
-    if (bytes_per_write_ != 0 && Position() - handed_ >= bytes_per_write_) Flush();
     return *this;
   }
   Output& Number(int value);
@@ -126,8 +127,11 @@ class Output {
   // Ends the run of copied bytes since the last segment as a segment of its own.
   void CloseCopiedRun();
 
+  // For a sink that takes no constant segments: every text is copied.
+  static constexpr std::size_t kNoSegments = static_cast<std::size_t>(-1);
+
   ByteSink& sink_;
-  std::size_t bytes_per_write_;
+  std::size_t shortest_segment_;
   std::array<char, 65536> buffer_{};  // the copied bytes
   std::size_t used_ = 0;
   std::size_t run_start_ = 0;  // where the copied bytes not yet in a segment begin
@@ -136,7 +140,6 @@ class Output {
   // Bytes written so far that the buffer does not hold: handed to the sink,
   // or held as constant segments.
   std::size_t not_in_buffer_ = 0;
-  std::size_t handed_ = 0;  // bytes handed to the sink so far
   NumberSpanReceiver* number_spans_ = nullptr;
 };
 

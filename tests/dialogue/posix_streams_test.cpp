@@ -135,14 +135,13 @@ struct NullDevice {
   int descriptor;
 };
 
-// Into a pipe the sink takes half its room per write; a device takes any.
-TEST(FileDescriptorSink, TakesHalfAPipeAtATime) {
+// Into a pipe the sink has every text copied; a device takes constant segments.
+TEST(FileDescriptorSink, TakesConstantSegmentsOnlyWhereNoPipeCopiesThem) {
   Pipe pipe;
   ASSERT_GE(pipe.ends[1], 0);
-  const auto room = static_cast<std::size_t>(fcntl(pipe.ends[1], F_GETPIPE_SZ));
-  EXPECT_EQ(FileDescriptorSink(pipe.ends[1]).BytesPerWrite(), room / 2);
+  EXPECT_FALSE(FileDescriptorSink(pipe.ends[1]).TakesConstantSegments());
   NullDevice null;
-  EXPECT_EQ(FileDescriptorSink(null.descriptor).BytesPerWrite(), 0u);
+  EXPECT_TRUE(FileDescriptorSink(null.descriptor).TakesConstantSegments());
 }
 
 int StopCodeOfGathered(FileDescriptorSink& sink, const std::vector<std::string_view>& segments) {

@@ -48,9 +48,9 @@ class GatheringSink final : public ByteSink {
   void WriteGathered(std::span<const std::string_view> segments) override {
     writes.emplace_back(segments.begin(), segments.end());
   }
-  std::size_t BytesPerWrite() const override { return bytes_per_write; }
+  bool TakesConstantSegments() const override { return takes_constant_segments; }
   std::vector<std::vector<std::string_view>> writes;
-  std::size_t bytes_per_write = 0;
+  bool takes_constant_segments = true;
 };
 
 constexpr std::string_view kLongConstant =
@@ -76,17 +76,17 @@ TEST(Output, LongConstantsAreSegmentsOfTheirOwn) {
   EXPECT_EQ(out.Position(), 6 + 2 * kLongConstant.size() + 10);
 }
 
-// A sink that takes its bytes in parts, as a pipe's reader does, gets a
-// gathered write as soon as the bytes held reach its part.
-TEST(Output, WritesInThePartsTheSinkTakes) {
+// A sink that takes no constant segments, as a pipe, gets every text copied
+// into one run.
+TEST(Output, CopiesEveryTextForASinkThatTakesNoConstantSegments) {
   GatheringSink sink;
-  sink.bytes_per_write = 2 * kLongConstant.size();
+  sink.takes_constant_segments = false;
   Output out(sink);
-  for (int turn = 0; turn < 5; ++turn) out.Text("seed: ").Constant(kLongConstant);
-  EXPECT_EQ(sink.writes.size(), 2u);
+  out.Text("seed: ").Constant(kLongConstant).Number(42).Constant(kLongConstant);
   out.Flush();
-  ASSERT_EQ(sink.writes.size(), 3u);
-  EXPECT_EQ(sink.writes.back().size(), 2u);
+  ASSERT_EQ(sink.writes.size(), 1u);
+  ASSERT_EQ(sink.writes.front().size(), 1u);
+  EXPECT_EQ(sink.writes.front().front(), "seed: " + std::string(kLongConstant) + "42" + std::string(kLongConstant));
 }
 
 // More segments than one gathered write holds go out in several, in order.
