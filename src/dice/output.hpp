@@ -132,10 +132,10 @@ class Output {
 
   ByteSink& sink_;
   std::size_t shortest_segment_;
-  std::array<char, 65536> buffer_{};  // the copied bytes
+  std::array<char, 65536> buffer_;  // the copied bytes, not cleared: only what is written is read
   std::size_t used_ = 0;
   std::size_t run_start_ = 0;  // where the copied bytes not yet in a segment begin
-  std::array<std::string_view, kMostSegments> segments_{};
+  std::array<std::string_view, kMostSegments> segments_;
   std::size_t segment_count_ = 0;
   // Bytes written so far that the buffer does not hold: handed to the sink,
   // or held as constant segments.
