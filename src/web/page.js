@@ -265,7 +265,9 @@
       event.preventDefault();
       if (draw(letter)) {
         $('letter-hint').textContent = '';
-        seedField.focus();
+        // Ready for the next seed, with the item left in view: on a phone the
+        // field lies above it, and typing brings the field back.
+        seedField.focus({ preventScroll: true });
         seedField.select();
       }
     });

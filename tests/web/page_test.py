@@ -227,6 +227,21 @@ class PageTest(unittest.TestCase):
               && control.textContent.trim() === '').map((control) => control.outerHTML);""")
         self.assertEqual(unnamed, [])
 
+    def test_the_keyboard_alone_on_a_phone_leaves_the_item_in_view(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 360, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            self.by_id("seed").send_keys(Keys.ENTER)
+            self.driver.switch_to.active_element.send_keys("d")
+            self.wait_for_chance()
+            top, bottom, height, focused = self.driver.execute_script("""
+                const shown = document.getElementById('item').getBoundingClientRect();
+                return [shown.top, shown.bottom, window.innerHeight, document.activeElement.id];""")
+            self.assertEqual(focused, "seed")
+            self.assertTrue(0 <= top and bottom <= height, f"the item stands at {top}-{bottom} of {height}")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
     def test_a_pile_of_consecutive_seeds(self):
         count = self.by_id("count")
         count.clear()
