@@ -130,11 +130,14 @@
       }));
     }
 
-    // The chance is the count of the item's row in the catalog's odds.
+    // The chance is the count of the item's row in the catalog's odds. The
+    // row is named as the odds name it, its first line with the rolled numbers
+    // as #, so that the count is not read as that of these very charges or of
+    // this weapon's mind.
     function showChance({ letter, seed }) {
-      const { count, percent } = library.oddsRowOf(letter, seed);
+      const { count, percent, item } = library.oddsRowOf(letter, seed);
       $('chance').textContent = `Chance: ${numberFormat.format(count)} of the 65,536 seeds `
-        + `${count === 1 ? 'gives' : 'give'} this item (${percent}\u00a0%).`;
+        + `${count === 1 ? 'gives' : 'give'} “${item}” (${percent}\u00a0%).`;
     }
 
     function copyButton(item) {

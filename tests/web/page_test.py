@@ -281,8 +281,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual([row[:4] for row in rows], self.program.odds("d"))
         drawn = self.driver.find_elements(By.CSS_SELECTOR, '#odds tbody tr[aria-current="true"]')
         self.assertEqual(len(drawn), 1)
-        count = drawn[0].find_element(By.TAG_NAME, "td").text
-        self.assertIn(f"Chance: {int(count):,} of the 65,536 seeds", self.by_id("chance").text)
+        count, _, item, _ = [cell.text for cell in drawn[0].find_elements(By.TAG_NAME, "td")]
+        # The chance names what it counts: every rod of that kind, whatever its charges.
+        self.assertEqual(item, "Rod of Resurrection # charges left")
+        self.assertIn(f"Chance: {int(count):,} of the 65,536 seeds give “{item}”", self.by_id("chance").text)
 
     def test_the_search_finds_seeds_that_the_program_confirms(self):
         self.by_id("find").send_keys("holy AVENGER", Keys.ENTER)
