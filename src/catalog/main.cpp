@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -105,7 +106,11 @@ int List(const std::vector<std::string_view>& arguments) {
     const std::optional<int> last = SeedArgument("TO", arguments[3]);
     if (!last) return kUsageError;
     range = {*first, *last};
-    if (range.first > range.last) return UsageError("FROM is above TO");
+    // Named as the seeds that count, since 0 and 65535 give 0 and -1.
+    if (range.first > range.last) {
+      const std::string counted = std::to_string(range.first) + " to " + std::to_string(range.last);
+      return UsageError("FROM is above TO, as the seeds that count: ", counted);
+    }
   }
   return WithOutput([&](Output& out) {
     catalog::WriteList(out, *letter, range.first, range.last);

@@ -256,6 +256,9 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << shown << ": " << run.errors;
     EXPECT_TRUE(run.errors.starts_with("magic-item-catalog: ")) << shown << ": " << run.errors;
   }
+  // 65535 is above 0 as typed, but the seed that counts is -1.
+  const std::string errors = RunCatalog({"list", "d", "0", "65535"}).errors;
+  EXPECT_NE(errors.find("the seeds that count: 0 to -1 "), std::string::npos) << errors;
 }
 
 TEST(CatalogProgram, HelpVersionAndListThroughTheBuiltProgram) {
