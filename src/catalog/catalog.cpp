@@ -197,8 +197,9 @@ void WriteOddsDocument(Output& out) {
       "prints, with every number that the dice rolled for it (charges, doses, uses, counts, a rolled level) shown "
       "as \"#\", so that items that differ only in such a number count as one; a bonus right after \"+\" or "
       "\"-\" stays as written, and so does every number of a table's own text, so that different rows of a "
-      "table stay apart. The numbers column gives the smallest and largest value of each \"#\" in turn. The "
-      "example seed is the first that prints the item.\n\n");
+      "table stay apart. A first line left empty, where a roll matched no row, shows as \"(nothing)\". The "
+      "numbers column gives the smallest and largest value of each \"#\" in turn. The example seed is the first "
+      "that prints the item.\n\n");
   out.Text("This file is generated: `cmake --build build --target odds_document` writes it anew.\n\n");
   for (const Category& category : Categories()) {
     if (!category.HasItem()) continue;
