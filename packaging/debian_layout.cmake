@@ -1,9 +1,10 @@
 # Run by CPack on its staging tree before the Debian package is built, to lay
 # it out as Debian asks of a game: the programs move from the binary folder
-# to /usr/games, the manual pages are compressed, and the changelog joins the
-# copyright file, compressed too; the lintian overrides go where lintian
-# looks for them. No time stamp or file name goes into the
-# compressed files, so that the same sources give the same package.
+# to /usr/games and lose their .comment section, the manual pages are
+# compressed, and the changelog joins the copyright file, compressed too; the
+# lintian overrides go where lintian looks for them. No time stamp or file
+# name goes into the compressed files, so that the same sources give the same
+# package.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -25,6 +26,15 @@ if(NOT bindir STREQUAL games)
   if(NOT left_in_bindir)
     file(REMOVE_RECURSE "${bindir}")
   endif()
+endif()
+
+# The strip at install time keeps the compiler's .comment section, which
+# Debian's own strip (dh_strip) removes; it only names the compilers.
+if(CPACK_OBJCOPY_EXECUTABLE)
+  foreach(program IN LISTS CPACK_MAGIC_ITEM_PROGRAMS)
+    execute_process(COMMAND "${CPACK_OBJCOPY_EXECUTABLE}" --remove-section=.comment "${games}/${program}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
 endif()
 
 file(GLOB_RECURSE pages "${staging}/*")
