@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -31,16 +30,18 @@ bool IsPipeOrSocket(int descriptor) {
   return ::fstat(descriptor, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
 }
 
-// The vectors that `stored` bytes leave unwritten: whole ones are dropped,
-// and a vector stored in part starts at its first byte not stored.
+// The vectors that `stored` bytes leave unwritten: whole ones are dropped, and
+// so are empty ones before the first byte not stored, and a vector stored in
+// part starts at that byte.
 std::span<iovec> Unstored(std::span<iovec> vectors, std::size_t stored) {
-  while (stored >= vectors.front().iov_len) {
+  while (!vectors.empty() && stored >= vectors.front().iov_len) {
     stored -= vectors.front().iov_len;
     vectors = vectors.subspan(1);
-    if (vectors.empty()) return vectors;
   }
-  vectors.front().iov_base = static_cast<char*>(vectors.front().iov_base) + stored;
-  vectors.front().iov_len -= stored;
+  if (!vectors.empty()) {
+    vectors.front().iov_base = static_cast<char*>(vectors.front().iov_base) + stored;
+    vectors.front().iov_len -= stored;
+  }
   return vectors;
 }
 
@@ -61,23 +62,23 @@ std::size_t FileDescriptorSource::Read(std::span<char> buffer) {
 FileDescriptorSink::FileDescriptorSink(int descriptor)
     : descriptor_(descriptor), takes_constant_segments_(!IsPipeOrSocket(descriptor)) {}
 
-void FileDescriptorSink::Write(std::string_view bytes) { WriteGathered(std::span(&bytes, 1)); }
+void FileDescriptorSink::Write(std::string_view bytes) {
+  Segment segment = SegmentOf(bytes);
+  WriteGathered(std::span(&segment, 1));
+}
 
-void FileDescriptorSink::WriteGathered(std::span<const std::string_view> segments) {
-  std::array<iovec, IOV_MAX> vectors;
+void FileDescriptorSink::WriteGathered(std::span<Segment> segments) {
   while (!segments.empty()) {
-    std::size_t filled = 0;
-    for (; filled < vectors.size() && !segments.empty(); segments = segments.subspan(1)) {
-      vectors[filled] = {const_cast<char*>(segments.front().data()), segments.front().size()};
-      // An empty segment is left out: it would make a write of nothing look
-      // like a full device. (Counted without a branch: a copy costs less.)
-      filled += segments.front().empty() ? 0 : 1;
-    }
-    if (filled > 0) WriteAll(std::span(vectors.data(), filled));
+    const std::size_t count = std::min<std::size_t>(segments.size(), IOV_MAX);
+    WriteAll(segments.first(count));
+    segments = segments.subspan(count);
   }
 }
 
 void FileDescriptorSink::WriteAll(std::span<iovec> vectors) {
+  // Empty vectors in front are left out: a write of nothing would look like a
+  // full device.
+  vectors = Unstored(vectors, 0);
   while (!vectors.empty()) {
     const ssize_t count = WriteVector(vectors.data(), static_cast<int>(vectors.size()));
     if (count > 0) {

@@ -32,7 +32,7 @@ class FileDescriptorSink : public ByteSink {
  public:
   explicit FileDescriptorSink(int descriptor);
   void Write(std::string_view bytes) final;
-  void WriteGathered(std::span<const std::string_view> segments) final;
+  void WriteGathered(std::span<Segment> segments) final;
   bool TakesConstantSegments() const final { return takes_constant_segments_; }
 
  protected:

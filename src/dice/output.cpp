@@ -22,13 +22,13 @@ void Output::ConstantSegment(std::string_view text) {
   // Room for the run before it, the text and the run after it.
   if (segment_count_ + 3 > segments_.size()) Flush();
   CloseCopiedRun();
-  segments_[segment_count_++] = text;
+  segments_[segment_count_++] = SegmentOf(text);
   not_in_buffer_ += text.size();
 }
 
 void Output::CloseCopiedRun() {
   if (used_ == run_start_) return;
-  segments_[segment_count_++] = std::string_view(buffer_.data() + run_start_, used_ - run_start_);
+  segments_[segment_count_++] = {buffer_.data() + run_start_, used_ - run_start_};
   run_start_ = used_;
 }
 
@@ -45,7 +45,7 @@ Output& Output::Number(int value) {
 void Output::Flush() {
   CloseCopiedRun();
   if (segment_count_ == 0) return;
-  const std::span<const std::string_view> held(segments_.data(), segment_count_);
+  const std::span<Segment> held(segments_.data(), segment_count_);
   segment_count_ = 0;
   not_in_buffer_ += used_;
   used_ = 0;

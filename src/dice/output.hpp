@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/uio.h>
+
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -7,6 +9,16 @@
 #include <string_view>
 
 namespace magic_item {
+
+// One piece of a gathered write, held in the system's own layout for
+// gathering writes from the start, so that a flush hands the list over as it
+// stands. The system only reads the bytes, which may be constant storage.
+using Segment = iovec;
+
+inline Segment SegmentOf(std::string_view text) { return {const_cast<char*>(text.data()), text.size()}; }
+inline std::string_view TextOf(const Segment& segment) {
+  return {static_cast<const char*>(segment.iov_base), segment.iov_len};
+}
 
 // Where the program's output finally goes. Write stores all of the bytes or
 // throws a RuntimeStop.
@@ -16,9 +28,10 @@ class ByteSink {
   virtual void Write(std::string_view bytes) = 0;
 
   // Stores the segments one after the other, as a Write of each would. A sink
-  // that can hand the system several pieces in one call does so here.
-  virtual void WriteGathered(std::span<const std::string_view> segments) {
-    for (const std::string_view segment : segments) Write(segment);
+  // that can hand the system several pieces in one call does so here; it may
+  // change the segments as it goes, since they are written once.
+  virtual void WriteGathered(std::span<Segment> segments) {
+    for (const Segment& segment : segments) Write(TextOf(segment));
   }
 
   // Whether a long constant text is worth a segment of its own: so where the
@@ -135,7 +148,7 @@ class Output {
   std::array<char, 65536> buffer_;  // the copied bytes, not cleared: only what is written is read
   std::size_t used_ = 0;
   std::size_t run_start_ = 0;  // where the copied bytes not yet in a segment begin
-  std::array<std::string_view, kMostSegments> segments_;
+  std::array<Segment, kMostSegments> segments_;
   std::size_t segment_count_ = 0;
   // Bytes written so far that the buffer does not hold: handed to the sink,
   // or held as constant segments.

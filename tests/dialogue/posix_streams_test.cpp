@@ -144,7 +144,9 @@ TEST(FileDescriptorSink, TakesConstantSegmentsOnlyWhereNoPipeCopiesThem) {
   EXPECT_TRUE(FileDescriptorSink(null.descriptor).TakesConstantSegments());
 }
 
-int StopCodeOfGathered(FileDescriptorSink& sink, const std::vector<std::string_view>& segments) {
+int StopCodeOfGathered(FileDescriptorSink& sink, const std::vector<std::string_view>& texts) {
+  std::vector<Segment> segments;
+  for (const std::string_view text : texts) segments.push_back(SegmentOf(text));
   try {
     sink.WriteGathered(segments);
   } catch (const RuntimeStop& stop) {

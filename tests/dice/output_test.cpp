@@ -45,8 +45,9 @@ TEST(Output, EmptyTextWritesNothing) {
 class GatheringSink final : public ByteSink {
  public:
   void Write(std::string_view bytes) override { writes.push_back({bytes}); }
-  void WriteGathered(std::span<const std::string_view> segments) override {
-    writes.emplace_back(segments.begin(), segments.end());
+  void WriteGathered(std::span<Segment> segments) override {
+    std::vector<std::string_view>& texts = writes.emplace_back();
+    for (const Segment& segment : segments) texts.push_back(TextOf(segment));
   }
   bool TakesConstantSegments() const override { return takes_constant_segments; }
   std::vector<std::vector<std::string_view>> writes;
