@@ -106,25 +106,37 @@ std::uint32_t ValueOfShortDigits(std::uint64_t word, int count) {
   return static_cast<std::uint32_t>((fours * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32);
 }
 
-// The usual seed line of a script, a sign or none and up to seven decimal
-// digits, read where it stands in the buffer with no branch on its length;
-// the blank or control character after it must be in the buffer too.
-// kNoShortSeed for any other line, which the general rule then reads.
+// The usual seed token of a script, a sign or none and up to seven decimal
+// digits, read where it stands at the front of `ahead` with no branch on its
+// length; the blank or control character after it must be there too. Its
+// length is 0 for any other text, which the general rule then reads.
+struct ShortSeed {
+  std::int16_t seed;
+  std::size_t length;
+};
+
+ShortSeed ShortDecimalSeedAt(std::string_view ahead) {
+  if (ahead.empty()) return {0, 0};
+  const bool negative = ahead.front() == '-';
+  const std::size_t digits_at = negative || ahead.front() == '+' ? 1 : 0;
+  // At most Input::kReadablePastTheEnd bytes past the buffered ones.
+  const std::uint64_t word = EightBytesAt(ahead.data() + digits_at);
+  const int count = BytesBeforeABlank(word);
+  const std::size_t length = digits_at + static_cast<std::size_t>(count);
+  if (count == 0 || count == 8 || length >= ahead.size()) return {0, 0};
+  const std::uint32_t value = ValueOfShortDigits(word, count);
+  if (value == kNotShortDigits) return {0, 0};
+  return {static_cast<std::int16_t>(negative ? 0u - value : value), length};
+}
+
+// kNoShortSeed where the buffer does not start with a short seed.
 constexpr std::int32_t kNoShortSeed = kEndBeforeASeed + 1;
 
 std::int32_t ReadShortDecimalSeed(Input& input) {
-  const std::string_view ahead = input.Buffered();
-  if (ahead.empty()) return kNoShortSeed;
-  const bool negative = ahead.front() == '-';
-  const std::size_t digits_at = negative || ahead.front() == '+' ? 1 : 0;
-  // At most kReadablePastTheEnd bytes past the buffered ones.
-  const std::uint64_t word = EightBytesAt(ahead.data() + digits_at);
-  const int count = BytesBeforeABlank(word);
-  if (count == 0 || count == 8 || digits_at + static_cast<std::size_t>(count) >= ahead.size()) return kNoShortSeed;
-  const std::uint32_t value = ValueOfShortDigits(word, count);
-  if (value == kNotShortDigits) return kNoShortSeed;
-  input.Consume(digits_at + static_cast<std::size_t>(count));
-  return static_cast<std::int16_t>(negative ? 0u - value : value);
+  const ShortSeed short_seed = ShortDecimalSeedAt(input.Buffered());
+  if (short_seed.length == 0) return kNoShortSeed;
+  input.Consume(short_seed.length);
+  return short_seed.seed;
 }
 
 }  // namespace
@@ -171,6 +183,18 @@ std::int32_t ReadSeedOrEnd(Input& input) {
       break;
   }
   throw RuntimeStop{kNotAWholeNumber, kSeedLocation};
+}
+
+BufferedTurn ReadBufferedTurn(Input& input) {
+  const std::string_view ahead = input.Buffered();
+  const ShortSeed short_seed = ShortDecimalSeedAt(ahead);
+  // The seed line's LF, the menu character and its LF.
+  const std::size_t seed_end = short_seed.length;
+  if (seed_end == 0 || seed_end + 2 >= ahead.size() || ahead[seed_end] != '\n' || ahead[seed_end + 2] != '\n') {
+    return {.found = false};
+  }
+  input.Consume(seed_end + 3);
+  return {.found = true, .seed = short_seed.seed, .choice = static_cast<unsigned char>(ahead[seed_end + 1])};
 }
 
 SeedReading ReadSeedOfText(std::string_view text) {

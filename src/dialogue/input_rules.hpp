@@ -52,6 +52,19 @@ inline std::optional<std::int16_t> ReadSeed(Input& input) {
 // form's field. It never throws.
 SeedReading ReadSeedOfText(std::string_view text);
 
+// A turn's two lines taken in one step where the input's buffer holds both
+// whole: a seed line of a sign or none and up to seven decimal digits, then a
+// menu character, each followed by LF. They read as ReadSeed, DiscardLine,
+// ReadCharacter and DiscardLine read them (a menu character that is itself LF
+// takes the empty line after it), and nothing in between would wait for input. Not found, and nothing consumed, for any
+// other input.
+struct BufferedTurn {
+  bool found;
+  std::int16_t seed = 0;
+  unsigned char choice = 0;
+};
+BufferedTurn ReadBufferedTurn(Input& input);
+
 // Takes the next character whatever it is; Ctrl-Z at the end of input.
 unsigned char ReadCharacter(Input& input);
 

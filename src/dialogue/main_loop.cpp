@@ -63,7 +63,16 @@ unsigned char MainMenu(Turn& turn, Input& input) {
 
 void MainLoop(Input& input, Output& output) {
   for (;;) {
-    output.Text("Please enter a seed: ");
+    const BufferedTurn lines = ReadBufferedTurn(input);
+    if (lines.found) {
+      // The usual turn of a script: nothing waits for input between the
+      // prompt and the menu, so they go out as one text.
+      output.Constant(PromptAndMenuText());
+      Turn turn(lines.seed, output);
+      if (RunMenuChoice(turn, lines.choice) == nullptr) return;
+      continue;
+    }
+    output.Text(PromptText());
     const std::optional<std::int16_t> seed = ReadSeed(input);
     if (!seed) {
       // The input has ended: close the prompt's line and stop.

@@ -26,6 +26,7 @@
 namespace magic_item {
 namespace {
 
+constexpr std::string_view kPrompt = "Please enter a seed: ";
 constexpr std::string_view kMenuHeading = "Pick a function";
 
 constexpr Category kCategories[] = {
@@ -84,8 +85,10 @@ namespace menu_text {
 constexpr std::string_view kIndent = "  ";
 constexpr std::string_view kSeparator = " --- ";
 
+// The prompt and, right after it, the menu: the output of a turn whose input
+// is at hand holds them one after the other, written as one text.
 constexpr std::size_t Length() {
-  std::size_t length = kMenuHeading.size() + 1;
+  std::size_t length = kPrompt.size() + kMenuHeading.size() + 1;
   for (const Category& line : kCategories) length += kIndent.size() + 1 + kSeparator.size() + line.label.size() + 1;
   return length;
 }
@@ -96,6 +99,7 @@ constexpr std::array<char, Length()> Build() {
   const auto put = [&](std::string_view piece) {
     for (const char c : piece) text[at++] = c;
   };
+  put(kPrompt);
   put(kMenuHeading);
   put("\n");
   for (const Category& line : kCategories) {
@@ -121,7 +125,7 @@ constexpr bool LettersAreDistinct() {
 
 static_assert(menu_text::LettersAreDistinct(), "every menu letter names one line");
 
-constexpr std::array<char, menu_text::Length()> kMenuText = menu_text::Build();
+constexpr std::array<char, menu_text::Length()> kPromptAndMenu = menu_text::Build();
 
 constexpr unsigned char ToLower(unsigned char character) {
   // Letters match in either case; only ASCII letters have a case.
@@ -148,7 +152,11 @@ constexpr std::array<const Category*, 256> kLineOfCharacter = BuildLetterIndex()
 
 std::span<const Category> Categories() { return kCategories; }
 
-std::string_view MenuText() { return {kMenuText.data(), kMenuText.size()}; }
+std::string_view PromptText() { return PromptAndMenuText().substr(0, kPrompt.size()); }
+
+std::string_view MenuText() { return PromptAndMenuText().substr(kPrompt.size()); }
+
+std::string_view PromptAndMenuText() { return {kPromptAndMenu.data(), kPromptAndMenu.size()}; }
 
 const Category* CategoryOfLetter(unsigned char choice) { return kLineOfCharacter[choice]; }
 

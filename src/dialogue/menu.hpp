@@ -28,8 +28,12 @@ struct Category {
 // Every line of the menu, in the menu's order.
 std::span<const Category> Categories();
 
-// The whole menu as it is printed, its line ends included.
+// The seed prompt; the whole menu as it is printed, its line ends included;
+// and the two together, which a turn prints one after the other when nothing
+// in between waits for input. Views of one constant text.
+std::string_view PromptText();
 std::string_view MenuText();
+std::string_view PromptAndMenuText();
 
 // The menu line that a character names, in either case, or none.
 const Category* CategoryOfLetter(unsigned char choice);
