@@ -6,7 +6,7 @@ void Piece::Write(Turn& turn) const {
   // The commonest pieces are tested first, each on its own: a row's run of
   // pieces is predicted better that way than through the switch's jump.
   if (kind == Kind::kText) {
-    turn.out.Constant(text);
+    turn.out.Constant(text());
     return;
   }
   if (kind == Kind::kLineEnd) {
@@ -17,7 +17,7 @@ void Piece::Write(Turn& turn) const {
     case Kind::kNothing:
       return;
     case Kind::kText:
-      turn.out.Constant(text);
+      turn.out.Constant(text());
       return;
     case Kind::kNumber:
       turn.out.Number(number.Roll(turn));
@@ -26,7 +26,7 @@ void Piece::Write(Turn& turn) const {
       number.Roll(turn);
       return;
     case Kind::kDrawInto:
-      turn.rolls[slot] = turn.RollDie(number.die);
+      turn.rolls[slot] = turn.RollDie(Die{number.faces});
       return;
     case Kind::kLineEnd:
       turn.out.EndLine();

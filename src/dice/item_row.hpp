@@ -10,15 +10,22 @@
 
 namespace magic_item {
 
+// A row's fixed number, checked when the program is built to fit the 16 bits
+// that a piece keeps for it.
+constexpr std::int16_t RowNumber(int value) {
+  if (value < INT16_MIN || value > INT16_MAX) throw "a row's number fits in 16 bits";
+  return static_cast<std::int16_t>(value);
+}
+
 // A number drawn for a row: the sum of `count` rolls of the die, one draw per
 // die, times `multiplier`, plus `addend`.
 struct RolledNumber {
-  int count = 1;
-  Die die{0};
-  int multiplier = 1;
-  int addend = 0;
+  std::int16_t count = 1;
+  std::int16_t faces = 0;
+  std::int16_t multiplier = 1;
+  std::int16_t addend = 0;
 
-  int Roll(Turn& turn) const { return turn.RollDice(count, die) * multiplier + addend; }
+  int Roll(Turn& turn) const { return turn.RollDice(count, Die{faces}) * multiplier + addend; }
 };
 
 // One piece of what a row writes, in order:
@@ -31,20 +38,30 @@ struct RolledNumber {
 //    and LineAt), a whole constant row (see RowOf) or anything else that
 //    draws and writes,
 //  - a writer repeated a rolled number of times (see Repeat).
+// Kept small, so that the few pieces of most rows share a cache line or two:
+// a turn reads rows from all over the tables.
 struct Piece {
   enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kDrawInto, kLineEnd, kWriter, kRepeat };
 
   Kind kind = Kind::kNothing;
   std::uint8_t slot = 0;
-  std::string_view text{};
   RolledNumber number{};
-  void (*writer)(Turn&) = nullptr;
+  std::uint32_t text_size = 0;
+  // The text's first character for a text, the writer for a writer and a
+  // repeat.
+  union {
+    const char* text_data = nullptr;
+    void (*writer)(Turn&);
+  };
 
   constexpr Piece() = default;
-  constexpr Piece(std::string_view fixed_text) : kind(Kind::kText), text(fixed_text) {}
+  constexpr Piece(std::string_view fixed_text)
+      : kind(Kind::kText), text_size(static_cast<std::uint32_t>(fixed_text.size())), text_data(fixed_text.data()) {}
   constexpr Piece(void (*write)(Turn&)) : kind(Kind::kWriter), writer(write) {}
   constexpr Piece(Kind piece_kind, RolledNumber rolled) : kind(piece_kind), number(rolled) {}
   constexpr explicit Piece(Kind piece_kind) : kind(piece_kind) {}
+
+  constexpr std::string_view text() const { return {text_data, text_size}; }
 
   void Write(Turn& turn) const;
 };
@@ -53,21 +70,22 @@ inline constexpr Piece kLineEnd{Piece::Kind::kLineEnd};
 
 // The sum of `count` rolls of the die: Sum(3, d4) is 3 to 12.
 constexpr Piece Sum(int count, Die die, int addend = 0) {
-  return {Piece::Kind::kNumber, {.count = count, .die = die, .addend = addend}};
+  return {Piece::Kind::kNumber, {.count = RowNumber(count), .faces = RowNumber(die.faces), .addend = RowNumber(addend)}};
 }
 // One roll plus a fixed number: Roll(d8, 22) is 23 to 30.
 constexpr Piece Roll(Die die, int addend = 0) { return Sum(1, die, addend); }
 // A fixed number times one roll, plus a fixed number: Times(10, d6, 20) is 30 to 80.
 constexpr Piece Times(int multiplier, Die die, int addend = 0) {
-  return {Piece::Kind::kNumber, {.die = die, .multiplier = multiplier, .addend = addend}};
+  return {Piece::Kind::kNumber,
+          {.faces = RowNumber(die.faces), .multiplier = RowNumber(multiplier), .addend = RowNumber(addend)}};
 }
 // A roll whose value nothing uses; it still moves the dice on.
-constexpr Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.die = die}}; }
+constexpr Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}}; }
 
 // A roll drawn into a slot of the turn and not written, for a later PieceAt
 // or LineAt to read.
 constexpr Piece DrawInto(Slot slot, Die die) {
-  Piece piece{Piece::Kind::kDrawInto, {.die = die}};
+  Piece piece{Piece::Kind::kDrawInto, {.faces = RowNumber(die.faces)}};
   piece.slot = slot.index;
   return piece;
 }
@@ -84,7 +102,7 @@ constexpr Piece Repeat(Piece count, Piece repeated) {
 }
 // A writer written a fixed number of times.
 constexpr Piece Repeat(int times, Piece repeated) {
-  return Repeat({Piece::Kind::kNumber, {.count = 0, .addend = times}}, repeated);
+  return Repeat({Piece::Kind::kNumber, {.count = 0, .addend = RowNumber(times)}}, repeated);
 }
 
 // What a table row writes once its roll has picked it: its pieces, in order.
