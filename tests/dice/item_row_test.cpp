@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/compiles.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -111,6 +112,15 @@ TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
   EXPECT_EQ(sink.written, "");
   EXPECT_EQ(turn.dice.RandomState(), 1);
 }
+
+// A row's fixed numbers are kept in 16 bits: one that does not fit them
+// does not compile.
+constexpr auto kLargestAddend = []() consteval { return Times(2, d6, 32767); };
+constexpr auto kAddendTooLarge = []() consteval { return Times(2, d6, 32768); };
+constexpr auto kCountTooLarge = []() consteval { return Sum(40000, d6); };
+static_assert(testing::Compiles<decltype(kLargestAddend)>);
+static_assert(!testing::Compiles<decltype(kAddendTooLarge)>);
+static_assert(!testing::Compiles<decltype(kCountTooLarge)>);
 
 }  // namespace
 }  // namespace magic_item

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <type_traits>
+#include "support/compiles.hpp"
 
 namespace magic_item {
 namespace {
+
+using testing::Compiles;
 
 constexpr auto kSample = MakeTable<std::string_view>(d6, {
     {1, "one"},
@@ -51,11 +53,6 @@ TEST(TotalTable, EveryRollOfTheDieHasARow) {
   EXPECT_EQ(kTotal.At(5), "fourth, extra value included");
   EXPECT_EQ(&kTotal.At(5), kTotal.Find(5));
 }
-
-// Whether a table built by this maker compiles: the maker runs as a
-// template argument, where a failed check is no error but a false answer.
-template <typename Maker>
-concept Compiles = requires { typename std::integral_constant<bool, (Maker{}(), true)>; };
 
 constexpr auto kWithEveryRow = []() consteval {
   return MakeTotalTable<int>(d4, {{2, 1}, {4, 2}, {5, 3}});
