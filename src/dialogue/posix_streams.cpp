@@ -79,10 +79,14 @@ void FileDescriptorSink::WriteAll(std::span<iovec> vectors) {
   // Empty vectors in front are left out: a write of nothing would look like a
   // full device.
   vectors = Unstored(vectors, 0);
-  while (!vectors.empty()) {
+  // Most writes store everything at once, and then the vectors need no walk.
+  std::size_t unstored = 0;
+  for (const iovec& vector : vectors) unstored += vector.iov_len;
+  while (unstored > 0) {
     const ssize_t count = WriteVector(vectors.data(), static_cast<int>(vectors.size()));
     if (count > 0) {
-      vectors = Unstored(vectors, static_cast<std::size_t>(count));
+      unstored -= static_cast<std::size_t>(count);
+      if (unstored > 0) vectors = Unstored(vectors, static_cast<std::size_t>(count));
     } else if (count == 0 || errno == ENOSPC) {
       throw RuntimeStop{kDiskFull, kWriteLocation};
     } else if (WouldBlock(errno)) {
