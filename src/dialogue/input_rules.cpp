@@ -115,7 +115,9 @@ struct ShortSeed {
   std::size_t length;
 };
 
-ShortSeed ShortDecimalSeedAt(std::string_view ahead) {
+// Always inlined: a call, with the view in and the pair out, costs about as
+// much as the reading itself.
+[[gnu::always_inline]] inline ShortSeed ShortDecimalSeedAt(std::string_view ahead) {
   if (ahead.empty()) return {0, 0};
   const bool negative = ahead.front() == '-';
   const std::size_t digits_at = negative || ahead.front() == '+' ? 1 : 0;

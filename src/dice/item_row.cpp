@@ -7,6 +7,7 @@ void Piece::Write(Turn& turn) const {
   // pieces is predicted better that way than through the switch's jump.
   if (kind == Kind::kText) {
     turn.out.Constant(text());
+    if (line_end_after) turn.out.EndLine();
     return;
   }
   if (kind == Kind::kLineEnd) {
@@ -18,6 +19,7 @@ void Piece::Write(Turn& turn) const {
       return;
     case Kind::kText:
       turn.out.Constant(text());
+      if (line_end_after) turn.out.EndLine();
       return;
     case Kind::kNumber:
       turn.out.Number(number.Roll(turn));

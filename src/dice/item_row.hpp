@@ -45,6 +45,8 @@ struct Piece {
 
   Kind kind = Kind::kNothing;
   std::uint8_t slot = 0;
+  // For a text: a line end follows it.
+  bool line_end_after = false;
   RolledNumber number{};
   std::uint32_t text_size = 0;
   // The text's first character for a text, the writer for a writer and a
@@ -117,7 +119,21 @@ struct ItemRow {
   constexpr ItemRow() = default;
   template <typename... Pieces>
     requires(sizeof...(Pieces) <= kMaxPieces)
-  constexpr ItemRow(Pieces... row_pieces) : size(sizeof...(Pieces)), pieces{Piece(row_pieces)...} {}
+  constexpr ItemRow(Pieces... row_pieces) {
+    (Add(Piece(row_pieces)), ...);
+  }
+
+ private:
+  // A line end right after a text is kept with the text: most rows end so,
+  // and the row is written with one step fewer.
+  constexpr void Add(const Piece& piece) {
+    if (piece.kind == Piece::Kind::kLineEnd && size > 0 && pieces[size - 1].kind == Piece::Kind::kText &&
+        !pieces[size - 1].line_end_after) {
+      pieces[size - 1].line_end_after = true;
+      return;
+    }
+    pieces[size++] = piece;
+  }
 };
 
 // Writes an entry that a roll picked. A null entry, for a roll that matches no
