@@ -52,6 +52,17 @@ TEST(ItemRow, PiecesDrawAndWriteInOrder) {
   EXPECT_EQ(written.state, dice.RandomState());
 }
 
+TEST(ItemRow, LineEndsAroundTextsStayInOrder) {
+  static constexpr ItemRow kLines{"A", kLineEnd, kLineEnd, "B", kLineEnd, Roll(d4), kLineEnd, kLineEnd};
+  testing::StringSink sink;
+  Output out(sink);
+  Turn turn(1, out);
+  WriteEntry(turn, kLines);
+  out.Flush();
+  Dice dice(1);
+  EXPECT_EQ(sink.written, "A\n\nB\n" + std::to_string(dice.RollDie(d4)) + "\n\n");
+}
+
 // A roll that matches no row writes nothing and leaves the line open; a
 // sub-table's line does not end then either, while the row goes on.
 TEST(ItemRow, ARollThatMatchesNoRowWritesNothing) {
