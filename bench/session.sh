@@ -7,9 +7,10 @@
 # The session: eight passes over every seed from -32768 to 32767, 524,288
 # turns, the menu letters a to t in turn with true random in the place of q.
 # Each figure is the median of the ratios of paired runs, the program and its
-# yardstick one after the other, so that a change in the machine's speed
-# during the script touches both alike; the spread is the lowest and highest
-# ratio. Times are wall times of whole processes, started from this shell.
+# yardstick one after the other (each first in every other pair), so that a
+# change in the machine's speed during the script touches both alike; the
+# spread is the lowest and highest ratio. Times are wall times of whole
+# processes, started from this shell.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-build/magic-item}"
@@ -52,8 +53,15 @@ paired() {
   local ratios=() a_times=() b_times=()
   for ((r = 0; r < runs; r++)); do
     local a b
-    a="$(microseconds "$measured")"
-    b="$(microseconds "$yardstick")"
+    # Neither gains from its place: a cache or a clock warmed by the run
+    # before.
+    if ((r % 2 == 0)); then
+      a="$(microseconds "$measured")"
+      b="$(microseconds "$yardstick")"
+    else
+      b="$(microseconds "$yardstick")"
+      a="$(microseconds "$measured")"
+    fi
     a_times+=("$a")
     b_times+=("$b")
     ratios+=("$(awk "BEGIN { print $a / $b }")")
