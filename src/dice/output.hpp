@@ -72,9 +72,12 @@ class Output {
 
   // A text that may go away once the call returns: it is copied.
   Output& Text(std::string_view text) {
-    if (text.size() <= buffer_.size() - used_) [[likely]] {
-      Copy(text, buffer_.data() + used_);
-      used_ += text.size();
+    // The place is taken before the copy: a copy of characters may write
+    // anything as far as the compiler knows, and used_ would be read again.
+    const std::size_t at = used_;
+    if (text.size() <= buffer_.size() - at) [[likely]] {
+      used_ = at + text.size();
+      Copy(text, buffer_.data() + at);
       return *this;
     }
     return TextBeyondTheBuffer(text);
