@@ -39,6 +39,9 @@ void Piece::Write(Turn& turn) const {
     case Kind::kRepeat:
       for (int times = number.Roll(turn); times > 0; --times) writer(turn);
       return;
+    case Kind::kRow:
+      WriteEntry(turn, row);
+      return;
   }
 }
 

@@ -28,6 +28,8 @@ struct RolledNumber {
   int Roll(Turn& turn) const { return turn.RollDice(count, Die{faces}) * multiplier + addend; }
 };
 
+struct ItemRow;
+
 // One piece of what a row writes, in order:
 //  - a fixed text,
 //  - a rolled number, written in decimal,
@@ -37,11 +39,12 @@ struct RolledNumber {
 //  - a writer of its own: a sub-table's piece (see PieceOf, LineOf, PieceAt
 //    and LineAt), a whole constant row (see RowOf) or anything else that
 //    draws and writes,
-//  - a writer repeated a rolled number of times (see Repeat).
+//  - a writer repeated a rolled number of times (see Repeat),
+//  - every piece of a named row (see RowOf).
 // Kept small, so that the few pieces of most rows share a cache line or two:
 // a turn reads rows from all over the tables.
 struct Piece {
-  enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kDrawInto, kLineEnd, kWriter, kRepeat };
+  enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kDrawInto, kLineEnd, kWriter, kRepeat, kRow };
 
   Kind kind = Kind::kNothing;
   std::uint8_t slot = 0;
@@ -50,10 +53,11 @@ struct Piece {
   RolledNumber number{};
   std::uint32_t text_size = 0;
   // The text's first character for a text, the writer for a writer and a
-  // repeat.
+  // repeat, the named row for a row.
   union {
     const char* text_data = nullptr;
     void (*writer)(Turn&);
+    const ItemRow* row;
   };
 
   constexpr Piece() = default;
@@ -62,6 +66,11 @@ struct Piece {
   constexpr Piece(void (*write)(Turn&)) : kind(Kind::kWriter), writer(write) {}
   constexpr Piece(Kind piece_kind, RolledNumber rolled) : kind(piece_kind), number(rolled) {}
   constexpr explicit Piece(Kind piece_kind) : kind(piece_kind) {}
+  static constexpr Piece Named(const ItemRow& named) {
+    Piece piece{Kind::kRow};
+    piece.row = &named;
+    return piece;
+  }
 
   constexpr std::string_view text() const { return {text_data, text_size}; }
 
@@ -124,9 +133,15 @@ struct ItemRow {
   }
 
  private:
-  // A line end right after a text is kept with the text: most rows end so,
-  // and the row is written with one step fewer.
+  // The pieces of a named row are taken into this one where they fit: the
+  // same pieces in the same order, written without a call. A line end right
+  // after a text is kept with the text: most rows end so. Either way the
+  // row is written with fewer steps.
   constexpr void Add(const Piece& piece) {
+    if (piece.kind == Piece::Kind::kRow && size + piece.row->size <= kMaxPieces) {
+      for (std::size_t i = 0; i < piece.row->size; ++i) Add(piece.row->pieces[i]);
+      return;
+    }
     if (piece.kind == Piece::Kind::kLineEnd && size > 0 && pieces[size - 1].kind == Piece::Kind::kText &&
         !pieces[size - 1].line_end_after) {
       pieces[size - 1].line_end_after = true;
@@ -199,6 +214,6 @@ inline constexpr Piece LineAt{+[](Turn& turn) { WriteLineOf(turn, kTable, turn.R
 
 // A row piece that writes every piece of a named row, in order: RowOf<kRow>.
 template <const ItemRow& kRow>
-inline constexpr Piece RowOf{+[](Turn& turn) { WriteEntry(turn, &kRow); }};
+inline constexpr Piece RowOf = Piece::Named(kRow);
 
 }  // namespace magic_item

@@ -52,15 +52,35 @@ TEST(ItemRow, PiecesDrawAndWriteInOrder) {
   EXPECT_EQ(written.state, dice.RandomState());
 }
 
-TEST(ItemRow, LineEndsAroundTextsStayInOrder) {
-  static constexpr ItemRow kLines{"A", kLineEnd, kLineEnd, "B", kLineEnd, Roll(d4), kLineEnd, kLineEnd};
+constexpr ItemRow kTail{" and ", Roll(d6), kLineEnd};
+
+std::string WrittenFromSeedOne(const ItemRow& row) {
   testing::StringSink sink;
   Output out(sink);
   Turn turn(1, out);
-  WriteEntry(turn, kLines);
+  WriteEntry(turn, row);
   out.Flush();
+  return sink.written;
+}
+
+// A named row is written in its place, whether its pieces fit into the row
+// that names it or not.
+TEST(ItemRow, ANamedRowWritesItsPiecesInPlace) {
+  static constexpr ItemRow kRoomy{"a", RowOf<kTail>};
+  static constexpr ItemRow kFull{"a", Roll(d2), "b", Roll(d2), "c", Roll(d2), "d", RowOf<kTail>};
   Dice dice(1);
-  EXPECT_EQ(sink.written, "A\n\nB\n" + std::to_string(dice.RollDie(d4)) + "\n\n");
+  EXPECT_EQ(WrittenFromSeedOne(kRoomy), "a and " + std::to_string(dice.RollDie(d6)) + "\n");
+  dice = Dice(1);
+  std::string full;
+  for (const std::string_view text : {"a", "b", "c"}) full += std::string(text) + std::to_string(dice.RollDie(d2));
+  full += "d and " + std::to_string(dice.RollDie(d6)) + "\n";
+  EXPECT_EQ(WrittenFromSeedOne(kFull), full);
+}
+
+TEST(ItemRow, LineEndsAroundTextsStayInOrder) {
+  static constexpr ItemRow kLines{"A", kLineEnd, kLineEnd, "B", kLineEnd, Roll(d4), kLineEnd, kLineEnd};
+  Dice dice(1);
+  EXPECT_EQ(WrittenFromSeedOne(kLines), "A\n\nB\n" + std::to_string(dice.RollDie(d4)) + "\n\n");
 }
 
 // A roll that matches no row writes nothing and leaves the line open; a
