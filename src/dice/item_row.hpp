@@ -12,7 +12,7 @@ namespace magic_item {
 
 // A row's fixed number, checked when the program is built to fit the 16 bits
 // that a piece keeps for it.
-constexpr std::int16_t RowNumber(int value) {
+consteval std::int16_t RowNumber(int value) {
   if (value < INT16_MIN || value > INT16_MAX) throw "a row's number fits in 16 bits";
   return static_cast<std::int16_t>(value);
 }
@@ -37,8 +37,7 @@ struct ItemRow;
 //  - an opening roll drawn into a slot of the turn, for a later piece,
 //  - a line end,
 //  - a writer of its own: a sub-table's piece (see PieceOf, LineOf, PieceAt
-//    and LineAt), a whole constant row (see RowOf) or anything else that
-//    draws and writes,
+//    and LineAt) or anything else that draws and writes,
 //  - a writer repeated a rolled number of times (see Repeat),
 //  - every piece of a named row (see RowOf).
 // Kept small, so that the few pieces of most rows share a cache line or two:
@@ -77,25 +76,27 @@ struct Piece {
   void Write(Turn& turn) const;
 };
 
+static_assert(sizeof(Piece) <= 24, "a piece stays within 24 bytes");
+
 inline constexpr Piece kLineEnd{Piece::Kind::kLineEnd};
 
 // The sum of `count` rolls of the die: Sum(3, d4) is 3 to 12.
-constexpr Piece Sum(int count, Die die, int addend = 0) {
+consteval Piece Sum(int count, Die die, int addend = 0) {
   return {Piece::Kind::kNumber, {.count = RowNumber(count), .faces = RowNumber(die.faces), .addend = RowNumber(addend)}};
 }
 // One roll plus a fixed number: Roll(d8, 22) is 23 to 30.
-constexpr Piece Roll(Die die, int addend = 0) { return Sum(1, die, addend); }
+consteval Piece Roll(Die die, int addend = 0) { return Sum(1, die, addend); }
 // A fixed number times one roll, plus a fixed number: Times(10, d6, 20) is 30 to 80.
-constexpr Piece Times(int multiplier, Die die, int addend = 0) {
+consteval Piece Times(int multiplier, Die die, int addend = 0) {
   return {Piece::Kind::kNumber,
           {.faces = RowNumber(die.faces), .multiplier = RowNumber(multiplier), .addend = RowNumber(addend)}};
 }
 // A roll whose value nothing uses; it still moves the dice on.
-constexpr Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}}; }
+consteval Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}}; }
 
 // A roll drawn into a slot of the turn and not written, for a later PieceAt
 // or LineAt to read.
-constexpr Piece DrawInto(Slot slot, Die die) {
+consteval Piece DrawInto(Slot slot, Die die) {
   Piece piece{Piece::Kind::kDrawInto, {.faces = RowNumber(die.faces)}};
   piece.slot = slot.index;
   return piece;
@@ -103,7 +104,7 @@ constexpr Piece DrawInto(Slot slot, Die die) {
 
 // A writer written `count` times over, the count drawn first:
 // Repeat(Roll(d10), LineOf<kStones>) is one to ten lines, each drawn on its own.
-constexpr Piece Repeat(Piece count, Piece repeated) {
+consteval Piece Repeat(Piece count, Piece repeated) {
   if (count.kind != Piece::Kind::kNumber || repeated.kind != Piece::Kind::kWriter) {
     throw "Repeat takes a rolled number and a writer";
   }
@@ -112,7 +113,7 @@ constexpr Piece Repeat(Piece count, Piece repeated) {
   return piece;
 }
 // A writer written a fixed number of times.
-constexpr Piece Repeat(int times, Piece repeated) {
+consteval Piece Repeat(int times, Piece repeated) {
   return Repeat({Piece::Kind::kNumber, {.count = 0, .addend = RowNumber(times)}}, repeated);
 }
 
@@ -126,22 +127,29 @@ struct ItemRow {
   std::array<Piece, kMaxPieces> pieces{};
 
   constexpr ItemRow() = default;
+  // The pieces of the named rows are taken into this one when all of them
+  // fit: the same pieces in the same order, written without a call.
+  // Otherwise the named rows stay pieces of their own.
   template <typename... Pieces>
     requires(sizeof...(Pieces) <= kMaxPieces)
   constexpr ItemRow(Pieces... row_pieces) {
-    (Add(Piece(row_pieces)), ...);
+    const std::array<Piece, sizeof...(Pieces)> listed{Piece(row_pieces)...};
+    std::size_t spliced = 0;
+    for (const Piece& piece : listed) spliced += piece.kind == Piece::Kind::kRow ? piece.row->size : 1;
+    for (const Piece& piece : listed) {
+      if (piece.kind == Piece::Kind::kRow && spliced <= kMaxPieces) {
+        // A named row's own pieces are final: it was built the same way.
+        for (std::size_t i = 0; i < piece.row->size; ++i) Add(piece.row->pieces[i]);
+      } else {
+        Add(piece);
+      }
+    }
   }
 
  private:
-  // The pieces of a named row are taken into this one where they fit: the
-  // same pieces in the same order, written without a call. A line end right
-  // after a text is kept with the text: most rows end so. Either way the
-  // row is written with fewer steps.
+  // A line end right after a text is kept with the text: most rows end so,
+  // and the row is written with one step fewer.
   constexpr void Add(const Piece& piece) {
-    if (piece.kind == Piece::Kind::kRow && size + piece.row->size <= kMaxPieces) {
-      for (std::size_t i = 0; i < piece.row->size; ++i) Add(piece.row->pieces[i]);
-      return;
-    }
     if (piece.kind == Piece::Kind::kLineEnd && size > 0 && pieces[size - 1].kind == Piece::Kind::kText &&
         !pieces[size - 1].line_end_after) {
       pieces[size - 1].line_end_after = true;

@@ -83,12 +83,14 @@ constexpr auto kCloaks = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - Cloaks and Robes", kLineEnd}},
 });
 
-// Whether a row writes with this writer among its pieces.
+// Whether a row writes with this writer among its pieces, those of a named
+// row among them.
 constexpr bool RowWrites(const ItemRow* row, void (*writer)(Turn&)) {
   if (row == nullptr) return false;
   for (std::size_t i = 0; i < row->size; ++i) {
     const Piece& piece = row->pieces[i];
     if (piece.kind == Piece::Kind::kWriter && piece.writer == writer) return true;
+    if (piece.kind == Piece::Kind::kRow && RowWrites(piece.row, writer)) return true;
   }
   return false;
 }

@@ -53,6 +53,7 @@ TEST(ItemRow, PiecesDrawAndWriteInOrder) {
 }
 
 constexpr ItemRow kTail{" and ", Roll(d6), kLineEnd};
+constexpr ItemRow kSeven{"1", Roll(d2), "2", Roll(d2), "3", Roll(d2), "4"};
 
 std::string WrittenFromSeedOne(const ItemRow& row) {
   testing::StringSink sink;
@@ -64,17 +65,16 @@ std::string WrittenFromSeedOne(const ItemRow& row) {
 }
 
 // A named row is written in its place, whether its pieces fit into the row
-// that names it or not.
+// that names it or not; one that does not fit still compiles.
 TEST(ItemRow, ANamedRowWritesItsPiecesInPlace) {
-  static constexpr ItemRow kRoomy{"a", RowOf<kTail>};
-  static constexpr ItemRow kFull{"a", Roll(d2), "b", Roll(d2), "c", Roll(d2), "d", RowOf<kTail>};
+  static constexpr ItemRow kRoomy{"a", RowOf<kTail>, "b", kLineEnd};
+  static constexpr ItemRow kCrowded{"a", RowOf<kSeven>, "b"};
   Dice dice(1);
-  EXPECT_EQ(WrittenFromSeedOne(kRoomy), "a and " + std::to_string(dice.RollDie(d6)) + "\n");
+  EXPECT_EQ(WrittenFromSeedOne(kRoomy), "a and " + std::to_string(dice.RollDie(d6)) + "\nb\n");
   dice = Dice(1);
-  std::string full;
-  for (const std::string_view text : {"a", "b", "c"}) full += std::string(text) + std::to_string(dice.RollDie(d2));
-  full += "d and " + std::to_string(dice.RollDie(d6)) + "\n";
-  EXPECT_EQ(WrittenFromSeedOne(kFull), full);
+  std::string crowded = "a";
+  for (const std::string_view text : {"1", "2", "3"}) crowded += std::string(text) + std::to_string(dice.RollDie(d2));
+  EXPECT_EQ(WrittenFromSeedOne(kCrowded), crowded + "4b");
 }
 
 TEST(ItemRow, LineEndsAroundTextsStayInOrder) {
@@ -148,9 +148,11 @@ TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
 // does not compile.
 constexpr auto kLargestAddend = []() consteval { return Times(2, d6, 32767); };
 constexpr auto kAddendTooLarge = []() consteval { return Times(2, d6, 32768); };
+constexpr auto kAddendTooSmall = []() consteval { return Times(2, d6, -32769); };
 constexpr auto kCountTooLarge = []() consteval { return Sum(40000, d6); };
 static_assert(testing::Compiles<decltype(kLargestAddend)>);
 static_assert(!testing::Compiles<decltype(kAddendTooLarge)>);
+static_assert(!testing::Compiles<decltype(kAddendTooSmall)>);
 static_assert(!testing::Compiles<decltype(kCountTooLarge)>);
 
 }  // namespace
