@@ -110,6 +110,7 @@ std::uint32_t ValueOfShortDigits(std::uint64_t word, int count) {
 // digits, read where it stands at the front of `ahead` with no branch on its
 // length; the blank or control character after it must be there too. Its
 // length is 0 for any other text, which the general rule then reads.
+// `ahead` is the input's Buffered(): eight bytes after it may be read.
 struct ShortSeed {
   std::int16_t seed;
   std::size_t length;

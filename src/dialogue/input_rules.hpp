@@ -56,8 +56,8 @@ SeedReading ReadSeedOfText(std::string_view text);
 // whole: a seed line of a sign or none and up to seven decimal digits, then a
 // menu character, each followed by LF. They read as ReadSeed, DiscardLine,
 // ReadCharacter and DiscardLine read them (a menu character that is itself LF
-// takes the empty line after it), and nothing in between would wait for input. Not found, and nothing consumed, for any
-// other input.
+// takes the empty line after it), and nothing in between would wait for
+// input. Not found, and nothing consumed, for any other input.
 struct BufferedTurn {
   bool found;
   std::int16_t seed = 0;

@@ -76,10 +76,9 @@ void FileDescriptorSink::WriteGathered(std::span<Segment> segments) {
 }
 
 void FileDescriptorSink::WriteAll(std::span<iovec> vectors) {
-  // Empty vectors in front are left out: a write of nothing would look like a
-  // full device.
-  vectors = Unstored(vectors, 0);
-  // Most writes store everything at once, and then the vectors need no walk.
+  // Nothing is written once every byte is stored, not even empty vectors: a
+  // write of nothing would look like a full device. Most writes store
+  // everything at once, and then the vectors need no walk.
   std::size_t unstored = 0;
   for (const iovec& vector : vectors) unstored += vector.iov_len;
   while (unstored > 0) {

@@ -16,10 +16,8 @@ void Piece::Write(Turn& turn) const {
   }
   switch (kind) {
     case Kind::kNothing:
-      return;
-    case Kind::kText:
-      turn.out.Constant(text());
-      if (line_end_after) turn.out.EndLine();
+    case Kind::kText:     // written above
+    case Kind::kLineEnd:  // written above
       return;
     case Kind::kNumber:
       turn.out.Number(number.Roll(turn));
@@ -29,9 +27,6 @@ void Piece::Write(Turn& turn) const {
       return;
     case Kind::kDrawInto:
       turn.rolls[slot] = turn.RollDie(Die{number.faces});
-      return;
-    case Kind::kLineEnd:
-      turn.out.EndLine();
       return;
     case Kind::kWriter:
       writer(turn);
