@@ -157,7 +157,7 @@ TEST(MainLoop, SmallReadsGiveTheSameSession) {
 TEST(MainLoop, TurnsWhoseLinesAreAtHandPrintWhatTheRulesOneByOnePrint) {
   // Read whole, the usual lines of a script are taken a turn at a time once
   // the first read has filled the buffer; read a byte at a time, no turn is
-  // ever whole in the buffer.
+  // ever whole in the buffer; reads of a few bytes end inside turns.
   std::string script;
   for (int seed = -300; seed <= 300; ++seed) {
     script += std::to_string(seed) + "\n" + "abcdefghijklmnoprstZ"[(seed + 300) % 20] + "\n";
@@ -166,6 +166,7 @@ TEST(MainLoop, TurnsWhoseLinesAreAtHandPrintWhatTheRulesOneByOnePrint) {
       script,
       "+17\nd\n-32768\ns\n",
       "1234567\nd\n12345678\nd\n",  // seven digits, then one more than the short form takes
+      "-1234567\nd\n",               // a sign and seven digits
       "17\n\nd\n5\nd\n",              // an empty menu line swallows the next one
       "17\n\n\n5\nd\n",               // ... an empty one too
       "17 x\nd\n5\nd\n",              // more on the seed line
@@ -178,9 +179,11 @@ TEST(MainLoop, TurnsWhoseLinesAreAtHandPrintWhatTheRulesOneByOnePrint) {
   for (const std::string& after_the_first : turns) {
     const std::string input = "13\nd\n" + after_the_first;
     const SessionResult whole = RunInMemory(input);
-    const SessionResult bytewise = RunInMemory(input, 1);
-    EXPECT_EQ(whole.output, bytewise.output) << input;
-    EXPECT_EQ(whole.status, bytewise.status) << input;
+    for (const std::size_t read_size : {1, 2, 3, 5, 7}) {
+      const SessionResult in_pieces = RunInMemory(input, read_size);
+      EXPECT_EQ(whole.output, in_pieces.output) << input << " read " << read_size << " bytes at a time";
+      EXPECT_EQ(whole.status, in_pieces.status) << input << " read " << read_size << " bytes at a time";
+    }
   }
 }
 
