@@ -2,8 +2,12 @@
 # Times a scripted session against cat writing the same bytes, into /dev/null
 # and into a pipe, and start-up on empty input against /bin/true; reports peak
 # memory.
-#   bench/session.sh [PROGRAM [PAIRS]]   (default: build/magic-item, built if
-#                                         missing; 21 pairs of runs)
+#   bench/session.sh [PROGRAM [PAIRS [EARLIER]]]
+#     PROGRAM  default build/magic-item, built if missing
+#     PAIRS    default 21 pairs of runs
+#     EARLIER  another build of the program, such as one of an earlier commit:
+#              the session is timed against it too, into /dev/null and into a
+#              pipe, so that a change shows apart from the machine's load
 # The session: eight passes over every seed from -32768 to 32767, 524,288
 # turns, the menu letters a to t in turn with true random in the place of q.
 # Each figure is the median of the ratios of paired runs, the program and its
@@ -15,6 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-build/magic-item}"
 pairs="${2:-21}"
+earlier="${3:-}"
 [[ -x "$program" ]] || { cmake -S . -B build >/dev/null && cmake --build build -j "$(nproc)" --target magic-item >/dev/null; }
 
 work="$(mktemp -d)"
@@ -82,6 +87,13 @@ echo 'ratio (median of paired runs, lowest to highest):'
 paired "session / cat, into /dev/null" "$pairs" "\"$program\" <\"$in\" >/dev/null" "cat \"$out\" >/dev/null"
 paired "session / cat, into a pipe to cat" "$pairs" "\"$program\" <\"$in\" | cat >/dev/null" \
   "cat \"$out\" | cat >/dev/null"
+if [[ -n "$earlier" ]]; then
+  "$earlier" <"$in" | cmp -s - "$out" || echo "note: $earlier prints other bytes for the session"
+  paired "session / earlier, into /dev/null" "$pairs" "\"$program\" <\"$in\" >/dev/null" \
+    "\"$earlier\" <\"$in\" >/dev/null"
+  paired "session / earlier, into a pipe" "$pairs" "\"$program\" <\"$in\" | cat >/dev/null" \
+    "\"$earlier\" <\"$in\" | cat >/dev/null"
+fi
 paired "start-up / /bin/true" $((pairs * 10)) "\"$program\" </dev/null >/dev/null" "/bin/true </dev/null >/dev/null"
 peak_kib="$(/usr/bin/time -f %M "$program" <"$in" 2>&1 >/dev/null | tail -1)"
 printf 'peak memory       %.2f MiB\n' "$(awk "BEGIN { print $peak_kib / 1024 }")"
