@@ -20,15 +20,15 @@ Output& Output::TextBeyondTheBuffer(std::string_view text) {
 
 void Output::ConstantSegment(std::string_view text) {
   // Room for the run before it, the text and the run after it.
-  if (segment_count_ + 3 > segments_.size()) Flush();
+  if (next_segment_ + 3 > segments_.data() + segments_.size()) Flush();
   CloseCopiedRun();
-  segments_[segment_count_++] = SegmentOf(text);
+  *next_segment_++ = SegmentOf(text);
   not_in_buffer_ += text.size();
 }
 
 void Output::CloseCopiedRun() {
   if (used_ == run_start_) return;
-  segments_[segment_count_++] = {buffer_.data() + run_start_, used_ - run_start_};
+  *next_segment_++ = {buffer_.data() + run_start_, used_ - run_start_};
   run_start_ = used_;
 }
 
@@ -44,9 +44,9 @@ Output& Output::Number(int value) {
 
 void Output::Flush() {
   CloseCopiedRun();
-  if (segment_count_ == 0) return;
-  const std::span<Segment> held(segments_.data(), segment_count_);
-  segment_count_ = 0;
+  if (next_segment_ == segments_.data()) return;
+  const std::span<Segment> held(segments_.data(), next_segment_);
+  next_segment_ = segments_.data();
   not_in_buffer_ += used_;
   used_ = 0;
   run_start_ = 0;

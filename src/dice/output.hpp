@@ -152,7 +152,7 @@ class Output {
   std::size_t used_ = 0;
   std::size_t run_start_ = 0;  // where the copied bytes not yet in a segment begin
   std::array<Segment, kMostSegments> segments_;
-  std::size_t segment_count_ = 0;
+  Segment* next_segment_ = segments_.data();  // where the next segment goes
   // Bytes written so far that the buffer does not hold: handed to the sink,
   // or held as constant segments.
   std::size_t not_in_buffer_ = 0;
