@@ -105,16 +105,15 @@ constexpr std::array<bool, d100.faces + 2> RollsThatWrite(const AnyTable& table,
 }
 
 // The most item rolls that the robe's list makes, found when the program is
-// built by making the list from every state of the cycle that a cloak roll
-// naming the robe leaves behind.
+// built by drawing the cloak roll from every state of the cycle and making
+// the list after each roll that names the robe.
 constexpr int MostItemRolls() {
   constexpr auto kNamesTheRobe = RollsThatWrite(kCloaks, WriteUsefulItems);
   constexpr auto kAsksForMore = RollsThatWrite(kUsefulItems, TwoMoreItemRolls);
   int most = 0;
   for (int state = -32768; state <= 32767; ++state) {
     Dice dice(static_cast<std::int16_t>(state));
-    const int cloak_roll = (state < 0 ? -state : state) * 2 * kCloaks.die.faces / Fraction::kDenominator + 1;
-    if (!kNamesTheRobe[cloak_roll]) continue;
+    if (!kNamesTheRobe[dice.RollDie(kCloaks.die)]) continue;
     int rolls_left = 0;
     for (int i = 0; i < kFirstItemRolls; ++i) rolls_left += dice.RollDie(kItemCountDie);
     int rolls_made = 0;
