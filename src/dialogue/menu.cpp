@@ -160,14 +160,7 @@ std::string_view PromptAndMenuText() { return {kPromptAndMenu.data(), kPromptAnd
 
 const Category* CategoryOfLetter(unsigned char choice) { return kLineOfCharacter[choice]; }
 
-Generator GeneratorOfLetter(unsigned char choice) {
-  const Category* line = CategoryOfLetter(choice);
-  return line != nullptr ? line->generate : nullptr;
-}
-
 const Category& TrueRandomCategory(int category_roll) { return *kTrueRandomCategories.At(category_roll); }
-
-Generator TrueRandomGenerator(int category_roll) { return TrueRandomCategory(category_roll).generate; }
 
 const Category& RollTrueRandomCategory(Turn& turn) {
   return TrueRandomCategory(turn.RollDie(kTrueRandomCategories.die));

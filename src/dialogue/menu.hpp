@@ -38,13 +38,8 @@ std::string_view PromptAndMenuText();
 // The menu line that a character names, in either case, or none.
 const Category* CategoryOfLetter(unsigned char choice);
 
-// The generator that a menu character names, in either case; none for "q",
-// "t" and every character that names no category.
-Generator GeneratorOfLetter(unsigned char choice);
-
 // The category that a true-random category roll, 1 to 101, picks.
 const Category& TrueRandomCategory(int category_roll);
-Generator TrueRandomGenerator(int category_roll);
 
 // Draws the category roll of true random and returns its category.
 const Category& RollTrueRandomCategory(Turn& turn);

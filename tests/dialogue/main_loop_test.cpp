@@ -93,7 +93,7 @@ TEST(PickTrueRandom, CategoryRollsOfKnownSeeds) {
     Dice dice(c.seed);
     const int roll = dice.RollDie(d100);
     EXPECT_EQ(roll, c.roll) << "seed " << c.seed;
-    EXPECT_EQ(TrueRandomGenerator(roll), c.generator) << "roll " << roll;
+    EXPECT_EQ(TrueRandomCategory(roll).generate, c.generator) << "roll " << roll;
   }
 }
 
@@ -106,14 +106,16 @@ TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
       {57, GenerateHouseholdItem},  {58, GenerateMusicalInstrument}, {59, GenerateWeirdStuff},
       {60, GenerateWeirdStuff},     {100, GenerateWeapon},
   };
-  for (const auto& [roll, generator] : cases) EXPECT_EQ(TrueRandomGenerator(roll), generator) << "roll " << roll;
+  for (const auto& [roll, generator] : cases) {
+    EXPECT_EQ(TrueRandomCategory(roll).generate, generator) << "roll " << roll;
+  }
 }
 
 // The table answers every number, not only the die's: no die gives one below
 // 1 or above 101, and such a number still picks the first or the last row.
 TEST(PickTrueRandom, ANumberOutsideTheDiePicksTheNearestEnd) {
-  EXPECT_EQ(TrueRandomGenerator(0), GeneratePotion);
-  EXPECT_EQ(TrueRandomGenerator(102), GenerateWeapon);
+  EXPECT_EQ(TrueRandomCategory(0).generate, GeneratePotion);
+  EXPECT_EQ(TrueRandomCategory(102).generate, GenerateWeapon);
 }
 
 TEST(MainLoop, TurnsFollowOneAnother) {
