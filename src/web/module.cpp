@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "dialogue/input_rules.hpp"
@@ -58,12 +56,13 @@ class PageModule {
     }
   }
 
-  // The odds of the letter as the catalog writes them.
+  // The odds of the letter as the catalog writes them. The page keeps them:
+  // they take a sweep of every seed.
   void Odds(unsigned char letter) {
     result_.clear();
     AppendingSink sink(result_);
     Output out(sink);
-    catalog::WriteOdds(out, OddsOf(letter));
+    catalog::WriteOdds(out, catalog::Odds(letter));
     out.Flush();
   }
 
@@ -92,16 +91,9 @@ class PageModule {
   }
 
  private:
-  const std::vector<catalog::ItemOdds>& OddsOf(unsigned char letter) {
-    const auto [at, added] = odds_.try_emplace(letter);
-    if (added) at->second = catalog::Odds(letter);
-    return at->second;
-  }
-
   ItemSweep sweep_;
   std::string input_;
   std::string result_;
-  std::map<unsigned char, std::vector<catalog::ItemOdds>> odds_;
 };
 
 }  // namespace magic_item::web
