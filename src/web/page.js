@@ -107,8 +107,9 @@
       }
       // The counts take a sweep of every seed: the item is on the screen first.
       setTimeout(() => {
-        showChance(pile[0]);
-        showOdds(letter, pile[0]);
+        const row = library.oddsRowOf(letter, pile[0].seed);
+        showChance(row);
+        showOdds(letter, row);
       }, 0);
       return true;
     }
@@ -134,8 +135,7 @@
     // row is named as the odds name it, its first line with the rolled numbers
     // as #, so that the count is not read as that of these very charges or of
     // this weapon's mind.
-    function showChance({ letter, seed }) {
-      const { count, percent, item } = library.oddsRowOf(letter, seed);
+    function showChance({ count, percent, item }) {
       $('chance').textContent = `Chance: ${numberFormat.format(count)} of the 65,536 seeds `
         + `${count === 1 ? 'gives' : 'give'} “${item}” (${percent}\u00a0%).`;
     }
@@ -151,23 +151,26 @@
       return button;
     }
 
+    // An entry of the history or of the search: the seed and the category
+    // above the item, with the entry's button.
+    function itemEntry(item, button) {
+      const entry = element('li');
+      entry.dataset.seed = item.seed;
+      entry.dataset.letter = item.letter;
+      const heading = element('div', undefined, 'entry-heading');
+      heading.append(element('span', `Seed ${item.seed}, ${categoryName(item.letter, item.category)}`, 'entry-seed'),
+        button);
+      entry.append(heading, element('pre', shownText(item.text), 'item'));
+      return entry;
+    }
+
     function addToHistory(pile) {
       const history = $('history');
-      const entries = pile.map((item) => {
-        const entry = element('li');
-        entry.dataset.seed = item.seed;
-        entry.dataset.letter = item.letter;
-        const heading = element('div', undefined, 'entry-heading');
-        heading.append(element('span', `Seed ${item.seed}, ${categoryName(item.letter, item.category)}`, 'entry-seed'),
-          copyButton(item));
-        entry.append(heading, element('pre', shownText(item.text), 'item'));
-        return entry;
-      });
-      history.prepend(...entries);
+      history.prepend(...pile.map((item) => itemEntry(item, copyButton(item))));
       while (history.children.length > HISTORY_LIMIT) history.lastElementChild.remove();
     }
 
-    function showOdds(letter, drawn) {
+    function showOdds(letter, drawnRow) {
       const rows = library.odds(letter);
       if (oddsLetter !== letter) {
         oddsLetter = letter;
@@ -176,7 +179,7 @@
         $('odds-caption').textContent = `${categoryName(letter)}: ${numberFormat.format(rows.length)} items`;
       }
       // The drawn item's row stands out, with a few rows above it in view.
-      const drawnAt = rows.indexOf(library.oddsRowOf(letter, drawn.seed));
+      const drawnAt = rows.indexOf(drawnRow);
       const tableRows = [...$('odds').tBodies[0].rows];
       tableRows.forEach((tableRow, at) => {
         tableRow.classList.toggle('drawn', at === drawnAt);
@@ -222,10 +225,6 @@
     }
 
     function foundEntry(item) {
-      const entry = element('li');
-      entry.dataset.seed = item.seed;
-      entry.dataset.letter = item.letter;
-      const heading = element('div', undefined, 'entry-heading');
       const show = element('button', 'Draw', 'copy');
       show.type = 'button';
       show.setAttribute('aria-label', `Draw seed ${item.seed}, ${labelOf.get(item.letter)}`);
@@ -235,9 +234,7 @@
         draw(item.letter);
         $('item-section').focus();
       });
-      heading.append(element('span', `Seed ${item.seed}, ${categoryName(item.letter, item.category)}`, 'entry-seed'), show);
-      entry.append(heading, element('pre', shownText(item.text), 'item'));
-      return entry;
+      return itemEntry(item, show);
     }
 
     function newSeed() {
