@@ -19,11 +19,11 @@ struct Row {
   Entry entry;
 };
 
-// A table's die and rows, whatever their number; what a row that leads on to
-// another table holds.
 // The most faces a table's die may have.
 inline constexpr int kMostFaces = 100;
 
+// A table's die and rows, whatever their number; what a row that leads on to
+// another table holds.
 template <typename Entry>
 struct TableView {
   Die die{0};
