@@ -240,12 +240,6 @@ std::size_t FindItems(std::string_view text, std::string_view letters,
   return found;
 }
 
-std::vector<FoundItem> FindItems(std::string_view text, std::string_view letters) {
-  std::vector<FoundItem> found;
-  FindItems(text, letters, [&](const FoundItem& item, std::string_view) { found.push_back(item); });
-  return found;
-}
-
 std::size_t WriteFound(Output& out, std::string_view text, std::string_view letters) {
   return FindItems(text, letters, [&](const FoundItem& item, std::string_view item_text) {
     WriteItemLine(out, item.seed, item.letter, item.category, item_text);

@@ -93,9 +93,6 @@ struct FoundItem {
 std::size_t FindItems(std::string_view text, std::string_view letters,
                       const std::function<void(const FoundItem&, std::string_view item_text)>& each);
 
-// The same matches, gathered.
-std::vector<FoundItem> FindItems(std::string_view text, std::string_view letters);
-
 // The matches as JSON lines in the form of WriteList. Returns their number.
 std::size_t WriteFound(Output& out, std::string_view text, std::string_view letters);
 

@@ -304,7 +304,8 @@ TEST(CatalogFind, ARareItemGivesTheLinesOfListThatHoldIt) {
   const CatalogRun found = RunCatalog({"find", "hOLY aVENGER", "ts"});
   EXPECT_EQ(found.status, 0);
   EXPECT_EQ(found.output, expected);
-  const std::vector<FoundItem> items = FindItems("holy avenger", "ts");
+  std::vector<FoundItem> items;
+  FindItems("holy avenger", "ts", [&](const FoundItem& item, std::string_view) { items.push_back(item); });
   EXPECT_EQ(static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n')), items.size());
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items.front().letter, 't');
