@@ -73,7 +73,7 @@ consteval TotalTable<const Category*, CategoryCount()> Build() {
   for (const Category& category : kCategories) {
     if (category.true_random_highest > 0) rows[at++] = {category.true_random_highest, &category};
   }
-  return TotalTable<const Category*, CategoryCount()>(kCategoryDie, rows);
+  return TotalTable<const Category*, CategoryCount()>(kCategoryDie, "true random category", rows);
 }
 
 }  // namespace true_random
@@ -163,7 +163,7 @@ const Category* CategoryOfLetter(unsigned char choice) { return kLineOfCharacter
 const Category& TrueRandomCategory(int category_roll) { return *kTrueRandomCategories.At(category_roll); }
 
 const Category& RollTrueRandomCategory(Turn& turn) {
-  return TrueRandomCategory(turn.RollDie(kTrueRandomCategories.die));
+  return *turn.RollOn(kTrueRandomCategories);
 }
 
 }  // namespace magic_item

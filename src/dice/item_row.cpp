@@ -20,19 +20,19 @@ void Piece::Write(Turn& turn) const {
     case Kind::kLineEnd:  // written above
       return;
     case Kind::kNumber:
-      turn.out.Number(number.Roll(turn));
+      turn.out.Number(number.Roll(turn, text(), NumberReading::Use::kWritten));
       return;
     case Kind::kDiscard:
-      number.Roll(turn);
+      number.Roll(turn, "unused", NumberReading::Use::kUnused);
       return;
     case Kind::kDrawInto:
-      turn.rolls[slot] = turn.RollDie(Die{number.faces});
+      turn.DrawIntoSlot(slot, Die{number.faces});
       return;
     case Kind::kWriter:
       writer(turn);
       return;
     case Kind::kRepeat:
-      for (int times = number.Roll(turn); times > 0; --times) writer(turn);
+      for (int times = number.Roll(turn, "times", NumberReading::Use::kCounted); times > 0; --times) writer(turn);
       return;
     case Kind::kRow:
       WriteEntry(turn, row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,14 +26,23 @@ struct RolledNumber {
   std::int16_t multiplier = 1;
   std::int16_t addend = 0;
 
-  int Roll(Turn& turn) const { return turn.RollDice(count, Die{faces}) * multiplier + addend; }
+  // The number, told to a turn that reports its rolls under the name of what
+  // it counts.
+  int Roll(Turn& turn, std::string_view name, NumberReading::Use use) const {
+    const int total = turn.RollDice(count, Die{faces}) * multiplier + addend;
+    if (turn.ReportsRolls()) [[unlikely]] {
+      turn.ReportNumber(
+          {.name = name, .count = count, .multiplier = multiplier, .addend = addend, .total = total, .use = use});
+    }
+    return total;
+  }
 };
 
 struct ItemRow;
 
 // One piece of what a row writes, in order:
 //  - a fixed text,
-//  - a rolled number, written in decimal,
+//  - a rolled number, written in decimal, with the name of what it counts,
 //  - a roll drawn and not written,
 //  - an opening roll drawn into a slot of the turn, for a later piece,
 //  - a line end,
@@ -51,8 +61,8 @@ struct Piece {
   bool line_end_after = false;
   RolledNumber number{};
   std::uint32_t text_size = 0;
-  // The text's first character for a text, the writer for a writer and a
-  // repeat, the named row for a row.
+  // The text's first character for a text and for the name of a number, the
+  // writer for a writer and a repeat, the named row for a row.
   union {
     const char* text_data = nullptr;
     void (*writer)(Turn&);
@@ -79,6 +89,15 @@ struct Piece {
 static_assert(sizeof(Piece) <= 24, "a piece stays within 24 bytes");
 
 inline constexpr Piece kLineEnd{Piece::Kind::kLineEnd};
+
+// A number that names what it counts. A number written in a row without a
+// name of its own takes the text that follows it there, as " charges" does.
+consteval Piece Named(Piece number, std::string_view name) {
+  if (number.kind != Piece::Kind::kNumber) throw "only a number is named";
+  number.text_size = static_cast<std::uint32_t>(name.size());
+  number.text_data = name.data();
+  return number;
+}
 
 // The sum of `count` rolls of the die: Sum(3, d4) is 3 to 12.
 consteval Piece Sum(int count, Die die, int addend = 0) {
@@ -144,9 +163,24 @@ struct ItemRow {
         Add(piece);
       }
     }
+    NameNumbersByTheirText();
   }
 
  private:
+  // A number without a name takes the text after it, its blanks trimmed.
+  constexpr void NameNumbersByTheirText() {
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+      Piece& number = pieces[i];
+      const Piece& next = pieces[i + 1];
+      if (number.kind != Piece::Kind::kNumber || number.text_size > 0 || next.kind != Piece::Kind::kText) continue;
+      std::string_view name = next.text();
+      name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+      name = name.substr(0, name.find_last_not_of(' ') + 1);
+      number.text_size = static_cast<std::uint32_t>(name.size());
+      number.text_data = name.data();
+    }
+  }
+
   // A line end right after a text is kept with the text: most rows end so,
   // and the row is written with one step fewer.
   constexpr void Add(const Piece& piece) {
@@ -159,6 +193,12 @@ struct ItemRow {
   }
 };
 
+// What a row gives: the text it starts with, or nothing when it starts with
+// a number or a sub-table.
+constexpr std::string_view RowText(const ItemRow& row) {
+  return row.size > 0 && row.pieces[0].kind == Piece::Kind::kText ? row.pieces[0].text() : std::string_view();
+}
+
 // Writes an entry that a roll picked. A null entry, for a roll that matches no
 // row, writes nothing and leaves the line open: that is the rule for every
 // table. A text entry is a table's constant text, written from where it stands.
@@ -168,16 +208,27 @@ void WriteEntry(Turn& turn, const ItemRow* row);
 inline void WriteEntry(Turn& turn, const std::string_view& text) { WriteEntry(turn, &text); }
 inline void WriteEntry(Turn& turn, const ItemRow& row) { WriteEntry(turn, &row); }
 
-// The row of a roll drawn earlier.
-template <typename AnyTable>
-void WriteRowOf(Turn& turn, const AnyTable& table, int roll) {
-  WriteEntry(turn, table.Find(roll));
+// The view of any table, for the turn to read a roll on.
+template <typename Entry>
+constexpr TableView<Entry> ViewOf(const TableView<Entry>& table) {
+  return table;
+}
+template <typename Entry, std::size_t N>
+constexpr TableView<Entry> ViewOf(const Table<Entry, N>& table) {
+  return table;
+}
+
+// The row of a roll drawn earlier, the latest of its value, or of the opening
+// roll drawn into a slot.
+template <typename AnyTable, typename RollOrSlot>
+void WriteRowOf(Turn& turn, const AnyTable& table, RollOrSlot roll) {
+  WriteEntry(turn, turn.ReadOn(ViewOf(table), roll));
 }
 
 // The row of an opening roll drawn earlier into a slot.
 template <typename AnyTable>
 void WriteRowAt(Turn& turn, const AnyTable& table, Slot slot) {
-  WriteRowOf(turn, table, turn.RollIn(slot));
+  WriteRowOf(turn, table, slot);
 }
 
 // The row of a roll drawn now with the table's die.
@@ -186,11 +237,11 @@ void RollRowOf(Turn& turn, const AnyTable& table) {
   WriteEntry(turn, turn.RollOn(table));
 }
 
-// The row of a roll drawn earlier, then a line end; neither for a roll that
-// matches no row, so that the line stays open.
-template <typename AnyTable>
-void WriteLineOf(Turn& turn, const AnyTable& table, int roll) {
-  if (const auto* entry = table.Find(roll)) {
+// The row of a roll drawn earlier (or of a slot's opening roll), then a line
+// end; neither for a roll that matches no row, so that the line stays open.
+template <typename AnyTable, typename RollOrSlot>
+void WriteLineOf(Turn& turn, const AnyTable& table, RollOrSlot roll) {
+  if (const auto* entry = turn.ReadOn(ViewOf(table), roll)) {
     WriteEntry(turn, entry);
     turn.out.EndLine();
   }
@@ -218,7 +269,7 @@ template <const auto& kTable, Slot kSlot>
 inline constexpr Piece PieceAt{+[](Turn& turn) { WriteRowAt(turn, kTable, kSlot); }};
 
 template <const auto& kTable, Slot kSlot>
-inline constexpr Piece LineAt{+[](Turn& turn) { WriteLineOf(turn, kTable, turn.RollIn(kSlot)); }};
+inline constexpr Piece LineAt{+[](Turn& turn) { WriteLineOf(turn, kTable, kSlot); }};
 
 // A row piece that writes every piece of a named row, in order: RowOf<kRow>.
 template <const ItemRow& kRow>

@@ -8,8 +8,13 @@
 #include <string_view>
 
 #include "dice/dice.hpp"
+#include "dice/roll_report.hpp"
 
 namespace magic_item {
+
+// What a text row gives: its text. Other entries say what they give beside
+// their own type.
+constexpr std::string_view RowText(std::string_view text) { return text; }
 
 // One row of a table: it matches every roll above the row before it, up to
 // and including `highest`.
@@ -27,6 +32,8 @@ inline constexpr int kMostFaces = 100;
 template <typename Entry>
 struct TableView {
   Die die{0};
+  // The name a reader looks the table up by, as "rod" or "sword intelligence".
+  std::string_view name{};
   std::span<const Row<Entry>> rows{};
   // The place of the row of every roll from 0 to the die's extra value, or
   // the number of rows for a roll that matches none: a lookup costs one read
@@ -45,6 +52,20 @@ struct TableView {
     const std::size_t row = row_of_roll[at];
     return row < rows.size() ? &rows[row].entry : nullptr;
   }
+
+  // What a roll read on the table decided: the row's range and text, or no
+  // row. Every die gives 1 to its extra value.
+  constexpr RowReading ReadingOf(int roll) const {
+    RowReading reading;
+    reading.table = name;
+    const auto at = static_cast<std::size_t>(static_cast<unsigned>(roll));
+    const std::size_t row = at < row_of_roll.size() ? row_of_roll[at] : rows.size();
+    if (row >= rows.size()) return reading;
+    reading.low = row == 0 ? 1 : rows[row - 1].highest + 1;
+    reading.high = rows[row].highest;
+    reading.gives = RowText(rows[row].entry);
+    return reading;
+  }
 };
 
 // A table read with one die. The rows are checked when the program is
@@ -55,10 +76,12 @@ struct Table {
   static_assert(N < 256, "a row's place must fit the index");
 
   Die die;
+  std::string_view name;
   std::array<Row<Entry>, N> rows;
   std::array<std::uint8_t, kMostFaces + 2> row_of_roll{};
 
-  consteval Table(Die table_die, const Row<Entry> (&table_rows)[N]) : die(table_die), rows() {
+  consteval Table(Die table_die, std::string_view table_name, const Row<Entry> (&table_rows)[N])
+      : die(table_die), name(table_name), rows() {
     if (die.faces < 1 || die.faces > kMostFaces) throw "a table's die has 1 to 100 faces";
     int previous = 0;
     for (std::size_t i = 0; i < N; ++i) {
@@ -76,7 +99,7 @@ struct Table {
   }
 
   constexpr operator TableView<Entry>() const {
-    return {die, rows, std::span(row_of_roll.data(), static_cast<std::size_t>(die.faces) + 2)};
+    return {die, name, rows, std::span(row_of_roll.data(), static_cast<std::size_t>(die.faces) + 2)};
   }
   constexpr const Entry* Find(int roll) const { return TableView<Entry>(*this).Find(roll); }
 };
@@ -86,7 +109,8 @@ struct Table {
 // no edit can leave a roll without a row. Its lookup returns the row itself.
 template <typename Entry, std::size_t N>
 struct TotalTable : Table<Entry, N> {
-  consteval TotalTable(Die table_die, const Row<Entry> (&table_rows)[N]) : Table<Entry, N>(table_die, table_rows) {
+  consteval TotalTable(Die table_die, std::string_view table_name, const Row<Entry> (&table_rows)[N])
+      : Table<Entry, N>(table_die, table_name, table_rows) {
     if (this->rows[N - 1].highest != table_die.faces + 1) throw "a total table's last row must take the extra value";
   }
 
@@ -99,15 +123,23 @@ struct TotalTable : Table<Entry, N> {
 };
 
 template <typename Entry, std::size_t N>
+consteval TotalTable<Entry, N> MakeTotalTable(Die die, std::string_view name, const Row<Entry> (&rows)[N]) {
+  return TotalTable<Entry, N>(die, name, rows);
+}
+template <typename Entry, std::size_t N>
 consteval TotalTable<Entry, N> MakeTotalTable(Die die, const Row<Entry> (&rows)[N]) {
-  return TotalTable<Entry, N>(die, rows);
+  return TotalTable<Entry, N>(die, "", rows);
 }
 
 // Builds a table of the named entry type, its number of rows taken from the
 // rows themselves: MakeTable<std::string_view>(d6, {{1, "one"}, {6, "more"}}).
 template <typename Entry, std::size_t N>
+consteval Table<Entry, N> MakeTable(Die die, std::string_view name, const Row<Entry> (&rows)[N]) {
+  return Table<Entry, N>(die, name, rows);
+}
+template <typename Entry, std::size_t N>
 consteval Table<Entry, N> MakeTable(Die die, const Row<Entry> (&rows)[N]) {
-  return Table<Entry, N>(die, rows);
+  return Table<Entry, N>(die, "", rows);
 }
 
 using TextTableView = TableView<std::string_view>;

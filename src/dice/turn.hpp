@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "dice/dice.hpp"
 #include "dice/output.hpp"
+#include "dice/roll_report.hpp"
 #include "dice/table.hpp"
 
 namespace magic_item {
@@ -45,10 +47,29 @@ struct Turn {
   // Rolls drawn before anything is written, for the tables that read them.
   std::array<int, kRollSlots> rolls{};
 
-  int RollDie(Die die) { return dice.RollDie(die); }
+  // Tells `receiver` of every roll drawn from now on and of what it decided;
+  // none by default, and then a turn does nothing more than draw and write.
+  void ReportRollsTo(RollReceiver* receiver) {
+    roll_receiver_ = receiver;
+    rolls_drawn_ = 0;
+    roll_in_slot_.fill(RollReceiver::kLatestUnread);
+  }
+  bool ReportsRolls() const { return roll_receiver_ != nullptr; }
+
+  int RollDie(Die die) {
+    const int roll = dice.RollDie(die);
+    if (ReportsRolls()) [[unlikely]] ReportDrawn(die, roll);
+    return roll;
+  }
 
   // Draws one opening roll into its slot and returns it.
-  int DrawInto(Slot slot, Die die) { return rolls[slot.index] = RollDie(die); }
+  int DrawInto(Slot slot, Die die) { return DrawIntoSlot(slot.index, die); }
+  // The same by the slot's place, for a row's piece that keeps it.
+  int DrawIntoSlot(std::size_t index, Die die) {
+    rolls[index] = RollDie(die);
+    if (ReportsRolls()) [[unlikely]] roll_in_slot_[index] = rolls_drawn_;
+    return rolls[index];
+  }
   // The opening roll drawn into the slot; 0 before any draw. A generator may
   // also keep a count of its own there, as a list keeps the rolls still to make.
   int RollIn(Slot slot) const { return rolls[slot.index]; }
@@ -60,20 +81,46 @@ struct Turn {
     for (int i = 0; i < count; ++i) total += RollDie(die);
     return total;
   }
+  // The same, for a count of something the turn goes on to do, named after
+  // what it counts.
+  int RollDice(int count, Die die, std::string_view counts) {
+    const int total = RollDice(count, die);
+    if (ReportsRolls()) [[unlikely]] {
+      ReportNumber({.name = counts, .count = count, .total = total, .use = NumberReading::Use::kCounted});
+    }
+    return total;
+  }
 
   // Draws the die again for as long as it shows `previous`. No run of equal
   // rolls is longer than the die's longest run in the cycle, so the draw
   // after that many always differs and the loop needs no other end.
   int RollOtherThan(RedrawnDie redrawn, int previous) {
     int roll = RollDie(redrawn.die);
-    for (int draws = 1; roll == previous && draws <= redrawn.longest_run; ++draws) roll = RollDie(redrawn.die);
+    for (int draws = 1; roll == previous && draws <= redrawn.longest_run; ++draws) {
+      if (ReportsRolls()) [[unlikely]] roll_receiver_->DrawnAgain(rolls_drawn_);
+      roll = RollDie(redrawn.die);
+    }
     return roll;
+  }
+
+  // Reads a roll on the table: the row it picks, or nullptr for none. `which`
+  // is the roll's number among those drawn when the turn reports its rolls;
+  // by default the latest unread roll of the die and value.
+  template <typename Entry>
+  const Entry* ReadOn(const TableView<Entry>& table, int roll, std::size_t which = RollReceiver::kLatestUnread) {
+    if (ReportsRolls()) [[unlikely]] ReportReading(table, roll, which);
+    return table.Find(roll);
+  }
+  // Reads the opening roll drawn into the slot on the table.
+  template <typename Entry>
+  const Entry* ReadOn(const TableView<Entry>& table, Slot slot) {
+    return ReadOn(table, RollIn(slot), ReportsRolls() ? roll_in_slot_[slot.index] : RollReceiver::kLatestUnread);
   }
 
   // Draws the table's die and returns the row it picks, or nullptr for none.
   template <typename Entry>
   const Entry* RollOn(const TableView<Entry>& table) {
-    return table.Find(RollDie(table.die));
+    return ReadOn(table, RollDie(table.die));
   }
   template <typename Entry, std::size_t N>
   const Entry* RollOn(const Table<Entry, N>& table) {
@@ -82,8 +129,34 @@ struct Turn {
   // A total table always has a row for the roll.
   template <typename Entry, std::size_t N>
   const Entry& RollOn(const TotalTable<Entry, N>& table) {
-    return table.At(RollDie(table.die));
+    const int roll = RollDie(table.die);
+    if (ReportsRolls()) [[unlikely]] ReportReading(TableView<Entry>(table), roll, RollReceiver::kLatestUnread);
+    return table.At(roll);
   }
+
+  // Tells the receiver of a number made of the latest `number.count` rolls.
+  void ReportNumber(NumberReading number) {
+    number.position = out.Position();
+    roll_receiver_->MadeNumber(rolls_drawn_ + 1 - static_cast<std::size_t>(number.count), number);
+  }
+
+ private:
+  void ReportDrawn(Die die, int roll) {
+    ++rolls_drawn_;
+    roll_receiver_->Drawn(die, roll);
+  }
+  template <typename Entry>
+  void ReportReading(const TableView<Entry>& table, int roll, std::size_t which) {
+    RowReading reading = table.ReadingOf(roll);
+    reading.position = out.Position();
+    roll_receiver_->ReadOnTable(which, table.die, roll, reading);
+  }
+
+  RollReceiver* roll_receiver_ = nullptr;
+  // With a receiver: the rolls drawn so far, and the number of the roll in
+  // each slot.
+  std::size_t rolls_drawn_ = 0;
+  std::array<std::size_t, kRollSlots> roll_in_slot_;
 };
 
 // A generator of one category: it draws its rolls and prints one item.

@@ -128,7 +128,7 @@ static_assert(kMostItemRolls >= kFirstItemRolls * kItemCountDie.faces, "some lis
 
 void WriteUsefulItems(Turn& turn) {
   int& rolls_left = turn.RollIn(kItemRollsLeft);
-  rolls_left = turn.RollDice(kFirstItemRolls, kItemCountDie);
+  rolls_left = turn.RollDice(kFirstItemRolls, kItemCountDie, "item rolls");
   for (int rolls_made = 0; rolls_left > 0 && rolls_made < kMostItemRolls; ++rolls_made) {
     --rolls_left;
     RollRowOf(turn, kUsefulItems);

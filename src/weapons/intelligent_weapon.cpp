@@ -8,7 +8,7 @@ namespace {
 
 // More than six languages are written as a number.
 void ManyLanguages(Turn& turn) {
-  const int languages = turn.RollDice(2, d5);
+  const int languages = turn.RollDice(2, d5, "languages");
   if (languages > 6) {
     turn.out.Number(languages).Text(" languages");
   } else {
@@ -56,12 +56,13 @@ constexpr auto kPrimaryAbilities = MakeTable<std::string_view>(d100, {
 // hundred-sided roll it drew.
 void WeaponPrimaryAbilities(Turn& turn, PreviousAbilityRoll& previous) {
   const int roll = RollUnlikePrevious(turn, previous);
+  // The row of the two highest rolls writes nothing and hands on to the power.
+  WriteRowOf(turn, kPrimaryAbilities, roll);
   if (roll > kLastAbilityRoll && roll <= d100.faces) {
     // The power avoids the roll that this ability avoided, not the ability
     // roll itself, and leaves its own last roll behind.
     WeaponExtraordinaryPowers(turn, previous);
   } else {
-    WriteRowOf(turn, kPrimaryAbilities, roll);
     previous.roll = roll;
   }
   turn.out.EndLine();

@@ -182,7 +182,7 @@ constexpr auto kGroups = MakeTotalTable<ItemRow>(d10, {
 
 void SpecialWeapon(Turn& turn) {
   turn.DrawInto(kWeightRoll, d10);
-  WriteEntry(turn, kGroups.At(turn.RollIn(kGroupRoll)));
+  WriteRowAt(turn, kGroups, kGroupRoll);
 }
 
 }  // namespace magic_item

@@ -81,7 +81,7 @@ void GenerateWeapon(Turn& turn) {
   turn.DrawInto(kGroupRoll, d10);
   turn.DrawInto(kSpecialWeaponRoll, d40);
   turn.DrawInto(kSpecialSwordRoll, d20);
-  WriteEntry(turn, kWeaponLists.At(turn.RollIn(kKindRoll)));
+  WriteRowAt(turn, kWeaponLists, kKindRoll);
 }
 
 }  // namespace magic_item
