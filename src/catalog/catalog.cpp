@@ -11,9 +11,6 @@
 #include "dialogue/menu.hpp"
 
 namespace magic_item::catalog {
-namespace {
-
-constexpr int kSeedCount = kLastSeed - kFirstSeed + 1;
 
 void WriteJsonString(Output& out, std::string_view text) {
   out.Char('"');
@@ -34,6 +31,10 @@ void WriteJsonString(Output& out, std::string_view text) {
   }
   out.Char('"');
 }
+
+namespace {
+
+constexpr int kSeedCount = kLastSeed - kFirstSeed + 1;
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 

@@ -31,6 +31,10 @@ std::string ItemLetters();
 // counts, or nothing for a text that the prompt would not take as a seed.
 std::optional<std::int16_t> ParseSeed(std::string_view argument);
 
+// The text as a JSON string, quotes included: control characters and bytes
+// that are not ASCII as escapes.
+void WriteJsonString(Output& out, std::string_view text);
+
 // One line per seed from `first` to `last`, in order:
 // {"seed": S, "letter": "L", "text": "..."} with the item's exact text; for a
 // true-random letter, "category": "C" after the letter names the category

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "catalog/rolls.hpp"
 #include "dialogue/posix_streams.hpp"
 #include "dice/runtime_stop.hpp"
 
@@ -27,6 +28,7 @@ constexpr std::string_view kUsage =
     "       magic-item-catalog find TEXT [LETTERS]\n"
     "       magic-item-catalog odds LETTER\n"
     "       magic-item-catalog document\n"
+    "       magic-item-catalog rolls [--json] LETTER SEED\n"
     "       magic-item-catalog --help | --version\n"
     "\n"
     "list      one JSON object per seed: {\"seed\": S, \"letter\": \"L\", \"text\": \"...\"},\n"
@@ -41,6 +43,13 @@ constexpr std::string_view kUsage =
     "          all 65,536 seeds: count, percent, item, numbers, first seed; the\n"
     "          numbers that the dice rolled fold into \"#\", bonuses stay apart\n"
     "document  the odds of every category letter and of true random, in Markdown\n"
+    "rolls     every roll of the dice behind the item, in the order drawn: its\n"
+    "          number, die, value, the table it was read on, the row it fell in\n"
+    "          and what that row gives (a number's name and how it was made),\n"
+    "          then the item; with --json one JSON object per roll:\n"
+    "          {\"n\": N, \"die\": F, \"value\": V, \"table\": \"...\", \"low\": L,\n"
+    "          \"high\": H, \"gives\": \"...\"}, low and high null where no row\n"
+    "          took the roll; for true random the first roll is the category's\n"
     "\n"
     "LETTER is a menu letter in either case; q is refused; any other single\n"
     "character means true random, as in the program's menu. A seed is written as\n"
@@ -149,6 +158,25 @@ int Document(const std::vector<std::string_view>& arguments) {
   });
 }
 
+int Rolls(std::vector<std::string_view> arguments) {
+  const bool json = arguments.size() > 1 && arguments[1] == "--json";
+  if (json) arguments.erase(arguments.begin() + 1);
+  if (arguments.size() != 3) return UsageError("rolls takes [--json] LETTER SEED");
+  const std::optional<unsigned char> letter = LetterArgument(arguments[1]);
+  if (!letter) return kUsageError;
+  const std::optional<int> seed = SeedArgument("SEED", arguments[2]);
+  if (!seed) return kUsageError;
+  return WithOutput([&](Output& out) {
+    const catalog::RolledItem item = catalog::RollsOf(*letter, static_cast<std::int16_t>(*seed));
+    if (json) {
+      catalog::WriteRollLines(out, item);
+    } else {
+      catalog::WriteRollTable(out, item);
+    }
+    return 0;
+  });
+}
+
 int WriteText(std::string_view text) {
   return WithOutput([&](Output& out) {
     out.Text(text);
@@ -172,5 +200,6 @@ int main(int argc, char** argv) {
   if (verb == "find") return Find(arguments);
   if (verb == "odds") return Odds(arguments);
   if (verb == "document") return Document(arguments);
+  if (verb == "rolls") return Rolls(arguments);
   return UsageError("unknown verb: ", verb);
 }

@@ -53,6 +53,8 @@ class RollReceiver {
   // A roll just drawn: the die and the value it showed, its extra value
   // faces + 1 included.
   virtual void Drawn(Die die, int value) = 0;
+  // Roll number `roll` is an opening roll, kept for a table to read later.
+  virtual void KeptForLater(std::size_t roll) = 0;
   // Roll number `roll` (or kLatestUnread) was read on a table.
   virtual void ReadOnTable(std::size_t roll, Die die, int value, const RowReading& reading) = 0;
   // Rolls `first_roll` to first_roll + count - 1 made a number.

@@ -67,7 +67,10 @@ struct Turn {
   // The same by the slot's place, for a row's piece that keeps it.
   int DrawIntoSlot(std::size_t index, Die die) {
     rolls[index] = RollDie(die);
-    if (ReportsRolls()) [[unlikely]] roll_in_slot_[index] = rolls_drawn_;
+    if (ReportsRolls()) [[unlikely]] {
+      roll_in_slot_[index] = rolls_drawn_;
+      roll_receiver_->KeptForLater(rolls_drawn_);
+    }
     return rolls[index];
   }
   // The opening roll drawn into the slot; 0 before any draw. A generator may

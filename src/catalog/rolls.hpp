@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dialogue/menu.hpp"
+#include "dice/output.hpp"
+#include "dice/roll_report.hpp"
+
+namespace magic_item::catalog {
+
+// One roll behind an item, in the order the turn drew it, and what it
+// decided.
+struct ItemRoll {
+  enum class Kind : unsigned char {
+    kUnread,      // nothing read it: no roll of a working turn stays so
+    kRow,         // read on a table, and it fell in a row
+    kNoRow,       // read on a table, and no row takes it
+    kNumber,      // one of the rolls of a number
+    kDrawnAgain,  // equal to the roll it had to differ from, so drawn again
+  };
+
+  int number = 0;  // 1 for the first roll
+  int faces = 0;
+  int value = 0;
+  Kind kind = Kind::kUnread;
+  // The table's name, or what the number counts.
+  std::string table;
+  int low = 0;
+  int high = 0;
+  // The row's text, or for a number how it was made ("2 + 40 = 42").
+  std::string gives;
+  // Where in the item's text what the roll decided is written.
+  std::size_t position = 0;
+  // For a number: its value, and what it is for.
+  int total = 0;
+  NumberReading::Use use = NumberReading::Use::kWritten;
+  // Whether it is an opening roll, drawn before the tables that read it: a
+  // generator draws all of its opening rolls, whether they are read or not.
+  bool opening = false;
+};
+
+// An item with the rolls that made it.
+struct RolledItem {
+  std::vector<ItemRoll> rolls;
+  // What the dialogue prints as the item, line ends included.
+  std::string text;
+  // The category whose generator ran: the letter's own or the one that the
+  // true-random roll picked.
+  const Category* category = nullptr;
+  // The dice's state when the turn ended.
+  std::int16_t state_after = 0;
+};
+
+// Runs the turn of this menu character and seed with its rolls reported.
+RolledItem RollsOf(unsigned char letter, std::int16_t seed);
+
+// The chance of a roll's row, as "1 in 20" or "10 in 100"; empty for a roll
+// that no row took.
+std::string ChanceOf(const ItemRoll& roll);
+
+// The rolls as a table a person reads (#, die, value, table, row, gives),
+// then a blank line and the item as the program prints it.
+void WriteRollTable(Output& out, const RolledItem& item);
+
+// One JSON object per roll:
+// {"n": 1, "die": 20, "value": 11, "table": "rod", "low": 11, "high": 11, "gives": "Resurrection"};
+// "low" and "high" are null for a roll that no row took, "gives" too when a
+// table had no row for it.
+void WriteRollLines(Output& out, const RolledItem& item);
+
+}  // namespace magic_item::catalog
