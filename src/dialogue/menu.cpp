@@ -73,7 +73,7 @@ consteval TotalTable<const Category*, CategoryCount()> Build() {
   for (const Category& category : kCategories) {
     if (category.true_random_highest > 0) rows[at++] = {category.true_random_highest, &category};
   }
-  return TotalTable<const Category*, CategoryCount()>(kCategoryDie, "true random category", rows);
+  return TotalTable<const Category*, CategoryCount()>(kCategoryDie, "true-random category", rows);
 }
 
 }  // namespace true_random

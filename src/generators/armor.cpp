@@ -12,7 +12,7 @@ constexpr Slot kBonusRoll{1};  // d20: the bonus, or the row of the special armo
 constexpr Slot kElvenRoll{2};  // d20: the bonus of elven chain mail
 constexpr Slot kBaseRoll{3};   // d19: the type under the armors of blending and missile attraction
 
-constexpr auto kArmorBonuses = MakeTable<std::string_view>(d20, {
+constexpr auto kArmorBonuses = MakeTable<std::string_view>(d20, "armor bonuses", {
     {2, "-1"},
     {10, "+1"},
     {14, "+2"},
@@ -21,14 +21,14 @@ constexpr auto kArmorBonuses = MakeTable<std::string_view>(d20, {
     {20, "+5"},
 });
 
-constexpr auto kArmorSizes = MakeTable<std::string_view>(d100, {
+constexpr auto kArmorSizes = MakeTable<std::string_view>(d100, "armor sizes", {
     {65, "Humans (Half-Elves)"},
     {85, "Elves (Half-Elves)"},
     {95, "Dwarves"},
     {100, "Gnomes and Halflings"},
 });
 
-constexpr auto kElvenBonuses = MakeTable<std::string_view>(d20, {
+constexpr auto kElvenBonuses = MakeTable<std::string_view>(d20, "elven bonuses", {
     {10, "+0"},
     {14, "+1"},
     {16, "+2"},
@@ -37,7 +37,7 @@ constexpr auto kElvenBonuses = MakeTable<std::string_view>(d20, {
     {20, "+5"},
 });
 
-constexpr auto kElvenSizes = MakeTable<std::string_view>(d100, {
+constexpr auto kElvenSizes = MakeTable<std::string_view>(d100, "elven sizes", {
     {10, "Gnomes, Hairfoot Halflings"},
     {15, "Dwarves, Stout and Tallfellow Halflings"},
     {80, "Elves, Half-Elves"},
@@ -53,7 +53,7 @@ constexpr ItemRow kShield{PieceAt<kArmorBonuses, kBonusRoll>, Discard(d100), kLi
 
 constexpr ItemRow kPlateMail{"Plate Mail ", RowOf<kSizedArmor>};
 
-constexpr auto kArmorTypes = MakeTable<ItemRow>(d19, {
+constexpr auto kArmorTypes = MakeTable<ItemRow>(d19, "armor types", {
     {1, {"Banded Mail ", RowOf<kSizedArmor>}},
     {2, {"Brigandine ", RowOf<kSizedArmor>}},
     {5, {"Chain Mail ", RowOf<kSizedArmor>}},
@@ -71,14 +71,14 @@ constexpr auto kArmorTypes = MakeTable<ItemRow>(d19, {
 // The type under the armors of blending and missile attraction is never a
 // shield: the rolls that name one read as plate mail. The die's extra value
 // names no type, and the bonus and the size follow all the same.
-constexpr auto kBaseArmor = MakeTotalTable<ItemRow>(d19, {
+constexpr auto kBaseArmor = MakeTotalTable<ItemRow>(d19, "base armor", {
     {14, {PieceAt<kArmorTypes, kBaseRoll>}},
     {17, {RowOf<kPlateMail>}},
     {19, {PieceAt<kArmorTypes, kBaseRoll>}},
     {20, {RowOf<kSizedArmor>}},
 });
 
-constexpr auto kSpecialArmor = MakeTable<ItemRow>(d20, {
+constexpr auto kSpecialArmor = MakeTable<ItemRow>(d20, "special armor", {
     {2, {"Armor of Command ", kLineEnd}},
     {4, {"Armor of Blending: ", PieceAt<kBaseArmor, kBaseRoll>}},
     {6, {"Armor of Missile Attraction: ", PieceAt<kBaseArmor, kBaseRoll>}},
@@ -91,7 +91,7 @@ constexpr auto kSpecialArmor = MakeTable<ItemRow>(d20, {
     {20, {"Shield -1 Missile Attractor", kLineEnd}},
 });
 
-constexpr auto kArmor = MakeTotalTable<ItemRow>(d20, {
+constexpr auto kArmor = MakeTotalTable<ItemRow>(d20, "armor and shields", {
     {19, {PieceAt<kArmorTypes, kArmorRoll>}},
     {21, {PieceAt<kSpecialArmor, kBonusRoll>}},
 });

@@ -8,40 +8,40 @@ namespace {
 
 // Each piece brings its own leading blank, so the line shows two blanks after
 // "Holding"; for the die's extra value the line stays open after one.
-constexpr auto kHoldingCapacities = MakeTable<std::string_view>(d100, {
+constexpr auto kHoldingCapacities = MakeTable<std::string_view>(d100, "holding capacities", {
     {30, " 250 lbs. maximum"},
     {70, " 500 lbs. maximum"},
     {90, " 1000 lbs. maximum"},
     {100, " 1500 lbs. maximum"},
 });
 
-constexpr auto kTransmutingCapacities = MakeTable<std::string_view>(d100, {
+constexpr auto kTransmutingCapacities = MakeTable<std::string_view>(d100, "transmuting capacities", {
     {30, "250 lbs. maximum"},
     {70, "500 lbs. maximum"},
     {90, "1000 lbs. maximum"},
     {100, "1500 lbs. maximum"},
 });
 
-constexpr auto kBagsOfTricks = MakeTable<std::string_view>(d10, {
+constexpr auto kBagsOfTricks = MakeTable<std::string_view>(d10, "bags of tricks", {
     {5, "Bag of Tricks, 'A' bag"},
     {8, "Bag of Tricks, 'B' bag"},
     {10, "Bag of Tricks, 'C' bag"},
 });
 
-constexpr auto kPurseCoins = MakeTable<std::string_view>(d100, {
+constexpr auto kPurseCoins = MakeTable<std::string_view>(d100, "purse coins", {
     {50, "26 silver pieces 26 electrum pieces 26 gold pieces"},
     {90, "26 copper pieces 26 electrum pieces 26 platinum pieces"},
     {100, "26 copper pieces 26 electrum pieces 26 gems"},
 });
 
 // Every roll from 3 up, the die's extra value included, is a normal efreeti.
-constexpr auto kEfreetiBehaviours = MakeTotalTable<std::string_view>(d10, {
+constexpr auto kEfreetiBehaviours = MakeTotalTable<std::string_view>(d10, "efreeti behaviours", {
     {1, "insane and attacks"},
     {2, "only gives 3 Wishes"},
     {11, "normally"},
 });
 
-constexpr auto kIronFlaskContents = MakeTable<std::string_view>(d100, {
+constexpr auto kIronFlaskContents = MakeTable<std::string_view>(d100, "iron flask contents", {
     {50, "empty"},
     {54, "an Air Elemental"},
     {65, "a Djinni"},
@@ -56,7 +56,7 @@ constexpr auto kIronFlaskContents = MakeTable<std::string_view>(d100, {
     {100, "a Xorn"},
 });
 
-constexpr auto kBagsAndBottles = MakeTable<ItemRow>(d20, {
+constexpr auto kBagsAndBottles = MakeTable<ItemRow>(d20, "bags and bottles", {
     {1, {"Alchemy Jug", kLineEnd}},
     {2, {"Bag of Beans with ", Sum(3, d4), " beans", kLineEnd}},
     {3, {"Bag of Devouring", kLineEnd}},

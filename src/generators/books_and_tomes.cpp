@@ -5,14 +5,14 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kGolemKinds = MakeTable<std::string_view>(d20, {
+constexpr auto kGolemKinds = MakeTable<std::string_view>(d20, "golem kinds", {
     {5, "Clay Golems"},
     {17, "Flesh Golems"},
     {18, "Iron Golems"},
     {20, "Stone Golems"},
 });
 
-constexpr auto kBooks = MakeTable<ItemRow>(d20, {
+constexpr auto kBooks = MakeTable<ItemRow>(d20, "books and tomes", {
     {3, {"Boccob's Blessed Book", kLineEnd}},
     {4, {"Book of Exalted Deeds", kLineEnd}},
     {5, {"Book of Infinite Spells with ", Roll(d8, 22), " pages", kLineEnd}},

@@ -5,14 +5,14 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kWingedBootClasses = MakeTable<std::string_view>(d4, {
+constexpr auto kWingedBootClasses = MakeTable<std::string_view>(d4, "winged boot classes", {
     {1, "Class A"},
     {2, "Class B"},
     {3, "Class C"},
     {4, "Class D"},
 });
 
-constexpr auto kBracerArmourClasses = MakeTable<std::string_view>(d100, {
+constexpr auto kBracerArmourClasses = MakeTable<std::string_view>(d100, "bracer armour classes", {
     {5, "8"},
     {15, "7"},
     {35, "6"},
@@ -23,7 +23,7 @@ constexpr auto kBracerArmourClasses = MakeTable<std::string_view>(d100, {
 });
 
 // Each name ends with a blank, so that the names of one pair share a line.
-constexpr auto kTracksWithoutRepeats = MakeTable<std::string_view>(d8, {
+constexpr auto kTracksWithoutRepeats = MakeTable<std::string_view>(d8, "tracks", {
     {1, "Basilisk "},
     {2, "Bear "},
     {3, "Boar "},
@@ -34,7 +34,7 @@ constexpr auto kTracksWithoutRepeats = MakeTable<std::string_view>(d8, {
     {8, "Goat "},
 });
 
-constexpr auto kTracksWithRepeats = MakeTable<std::string_view>(d8, {
+constexpr auto kTracksWithRepeats = MakeTable<std::string_view>(d8, "tracks", {
     {1, "Horse "},
     {2, "Lion or Giant Lnyx "},
     {3, "Mule "},
@@ -59,7 +59,7 @@ void WriteTracksWithoutRepeats(Turn& turn) {
 
 // On 1-3 no name repeats the one before it; on any other roll, the die's
 // extra value included, names may repeat.
-constexpr auto kTrackTables = MakeTotalTable<ItemRow>(d6, {
+constexpr auto kTrackTables = MakeTotalTable<ItemRow>(d6, "track table", {
     {3, {WriteTracksWithoutRepeats}},
     {7, {Repeat(kTrackNames, PieceOf<kTracksWithRepeats>)}},
 });
@@ -74,7 +74,7 @@ constexpr ItemRow kBootsOfVariedTracks{
     PieceAt<kTrackTables, kTrackTableRoll>, kLineEnd,
 };
 
-constexpr auto kBoots = MakeTable<ItemRow>(d20, {
+constexpr auto kBoots = MakeTable<ItemRow>(d20, "boots and gloves", {
     {1, {"Boots of Dancing", kLineEnd}},
     {2, {"Boots of Elvenkind", kLineEnd}},
     {3, {"Boots of Levitation support ", Times(14, d20, 280), " lbs.", kLineEnd}},

@@ -10,17 +10,17 @@ namespace magic_item {
 namespace {
 
 // Every size roll, the die's extra value too, gives one of the two sizes.
-constexpr auto kDisplacementSizes = MakeTotalTable<std::string_view>(d100, {
+constexpr auto kDisplacementSizes = MakeTotalTable<std::string_view>(d100, "displacement sizes", {
     {25, "sized for Dwarves/Gnomes/Halflings"},
     {101, "sized for Humans/Elves/Half-Elves"},
 });
 
-constexpr auto kElvenkindSizes = MakeTotalTable<std::string_view>(d10, {
+constexpr auto kElvenkindSizes = MakeTotalTable<std::string_view>(d10, "elvenkind sizes", {
     {1, "sized for Dwarf/Gnome/Halfling"},
     {11, "sized for Human/Elf/Half-Elf"},
 });
 
-constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, {
+constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, "protection bonuses", {
     {35, "+1"},
     {65, "+2"},
     {85, "+3"},
@@ -28,7 +28,7 @@ constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, {
     {100, "+5"},
 });
 
-constexpr auto kArchMagiColours = MakeTable<std::string_view>(d100, {
+constexpr auto kArchMagiColours = MakeTable<std::string_view>(d100, "arch magi colours", {
     {45, "White"},
     {75, "Gray"},
     {100, "Black"},
@@ -41,7 +41,7 @@ constexpr Slot kItemRollsLeft{0};
 // In place of an item, two more item rolls.
 void TwoMoreItemRolls(Turn& turn) { turn.RollIn(kItemRollsLeft) += 2; }
 
-constexpr auto kUsefulItems = MakeTable<ItemRow>(d100, {
+constexpr auto kUsefulItems = MakeTable<ItemRow>(d100, "robe of useful items", {
     {8, {"    Bag of 100 gold pieces", kLineEnd}},
     {15, {"    Coffer, 1/2 * 1/2 * 1, silver,500 gp value", kLineEnd}},
     {22, {"    Iron Door", kLineEnd}},
@@ -64,7 +64,7 @@ constexpr Die kItemCountDie = d4;
 // none is left to make.
 void WriteUsefulItems(Turn& turn);
 
-constexpr auto kCloaks = MakeTable<ItemRow>(d20, {
+constexpr auto kCloaks = MakeTable<ItemRow>(d20, "cloaks and robes", {
     {1, {"Cloak of Arachnida", kLineEnd}},
     {2, {"Cloak of Displacement ", LineOf<kDisplacementSizes>}},
     {4, {"Cloak of Elvenkind ", LineOf<kElvenkindSizes>}},

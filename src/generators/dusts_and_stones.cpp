@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kIounStones = MakeTable<std::string_view>(d20, {
+constexpr auto kIounStones = MakeTable<std::string_view>(d20, "ioun stones", {
     {1, "   Adds 1 point to Strength"},
     {2, "   Adds 1 point to Intelligence"},
     {3, "   Adds 1 point to Wisdom"},
@@ -23,7 +23,7 @@ constexpr auto kIounStones = MakeTable<std::string_view>(d20, {
     {20, "   Burnt out"},
 });
 
-constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, {
+constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, "dusts and stones", {
     {1, {"Candle of Invocation", kLineEnd}},
     {2, {"Dust of Appearance ", Sum(5, d10), " uses", kLineEnd}},
     {3, {"Dust of Disappearance ", Roll(d6, 4), " uses", kLineEnd}},

@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kGiantKinds = MakeTable<std::string_view>(d100, {
+constexpr auto kGiantKinds = MakeTable<std::string_view>(d100, "giant kinds", {
     {30, "Hill"},
     {50, "Stone"},
     {70, "Frost"},
@@ -14,7 +14,7 @@ constexpr auto kGiantKinds = MakeTable<std::string_view>(d100, {
     {100, "Storm"},
 });
 
-constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, {
+constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, "girdles and helms", {
     {3, {"Girdle of Dwarvenkind", kLineEnd}},
     {4, {"Girdle of Femininity/Masculinity", kLineEnd}},
     {6, {"Girdle of ", PieceOf<kGiantKinds>, " Giant Strength", kLineEnd}},

@@ -5,14 +5,14 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kCarpetCapacities = MakeTable<std::string_view>(d100, {
+constexpr auto kCarpetCapacities = MakeTable<std::string_view>(d100, "carpet capacities", {
     {20, "holds 1 person"},
     {55, "holds 2 people"},
     {80, "holds 3 people"},
     {100, "holds 4 people"},
 });
 
-constexpr auto kHouseholdItems = MakeTable<ItemRow>(d20, {
+constexpr auto kHouseholdItems = MakeTable<ItemRow>(d20, "household items and tools", {
     {1, {"Brazier Commanding Fire Elementals", kLineEnd}},
     {2, {"Brazier of Sleep Smoke", kLineEnd}},
     {3, {"Broom of Animated Attack", kLineEnd}},

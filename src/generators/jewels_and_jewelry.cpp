@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kUndeadLevels = MakeTable<std::string_view>(d100, {
+constexpr auto kUndeadLevels = MakeTable<std::string_view>(d100, "undead levels", {
     {30, "5th level"},
     {55, "6th level"},
     {75, "7th level"},
@@ -13,14 +13,14 @@ constexpr auto kUndeadLevels = MakeTable<std::string_view>(d100, {
     {100, "9th level"},
 });
 
-constexpr auto kEspRanges = MakeTable<std::string_view>(d20, {
+constexpr auto kEspRanges = MakeTable<std::string_view>(d20, "esp ranges", {
     {15, "30' range"},
     {18, "30' range with telepathy"},
     {19, "60' range"},
     {20, "90' range"},
 });
 
-constexpr auto kMissiles = MakeTable<std::string_view>(d20, {
+constexpr auto kMissiles = MakeTable<std::string_view>(d20, "missiles", {
     {4, "1 5D and 2 3D"},
     {8, "1 6D 2 4D and 2 2D"},
     {12, "1 7D 2 5D and 4 3D"},
@@ -30,7 +30,7 @@ constexpr auto kMissiles = MakeTable<std::string_view>(d20, {
     {20, "1 11D 2 9D 2 7D 2 5D and 2 3D"},
 });
 
-constexpr auto kPrayerBeads = MakeTable<std::string_view>(d20, {
+constexpr auto kPrayerBeads = MakeTable<std::string_view>(d20, "prayer beads", {
     {5, "Bead of Atonement"},
     {10, "Bead of Blessing"},
     {15, "Bead of Curing"},
@@ -39,7 +39,7 @@ constexpr auto kPrayerBeads = MakeTable<std::string_view>(d20, {
     {20, "Bead of Wind Walking"},
 });
 
-constexpr auto kPearlLevels = MakeTable<std::string_view>(d100, {
+constexpr auto kPearlLevels = MakeTable<std::string_view>(d100, "pearl levels", {
     {25, "first level"},
     {45, "second level"},
     {60, "third level"},
@@ -52,14 +52,14 @@ constexpr auto kPearlLevels = MakeTable<std::string_view>(d100, {
     {100, "two spells of level 1-6"},
 });
 
-constexpr auto kPeriaptBonuses = MakeTable<std::string_view>(d20, {
+constexpr auto kPeriaptBonuses = MakeTable<std::string_view>(d20, "periapt bonuses", {
     {8, "+1"},
     {14, "+2"},
     {18, "+3"},
     {20, "+4"},
 });
 
-constexpr auto kGolemKinds = MakeTable<std::string_view>(d100, {
+constexpr auto kGolemKinds = MakeTable<std::string_view>(d100, "golem kinds", {
     {30, "Flesh"},
     {55, "Clay"},
     {75, "Stone"},
@@ -70,22 +70,22 @@ constexpr auto kGolemKinds = MakeTable<std::string_view>(d100, {
 
 // Reverse rolls: an item works in reverse on a 1 only; any other roll, the
 // die's extra value included, gives the ordinary item.
-constexpr auto kPowerPearls = MakeTotalTable<std::string_view>(d20, {
+constexpr auto kPowerPearls = MakeTotalTable<std::string_view>(d20, "power pearls", {
     {1, "Pearl of Power works in reverse "},
     {21, "Pearl of Power "},
 });
 
-constexpr auto kWisdomPearls = MakeTotalTable<std::string_view>(d20, {
+constexpr auto kWisdomPearls = MakeTotalTable<std::string_view>(d20, "wisdom pearls", {
     {1, "Pearl of Wisdom works in reverse"},
     {21, "Pearl of Wisdom"},
 });
 
-constexpr auto kLongYearsReversed = MakeTotalTable<std::string_view>(d20, {
+constexpr auto kLongYearsReversed = MakeTotalTable<std::string_view>(d20, "long years reversed", {
     {1, "works in reverse"},
     {21, ""},
 });
 
-constexpr auto kJewels = MakeTable<ItemRow>(d40, {
+constexpr auto kJewels = MakeTable<ItemRow>(d40, "jewels and jewelry", {
     {1, {"Amulet of Inescapable Location", kLineEnd}},
     {2, {"Amulet of Life Protection", kLineEnd}},
     {3, {"Amulet of the Planes", kLineEnd}},

@@ -6,7 +6,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kHornMetals = MakeTable<std::string_view>(d20, {
+constexpr auto kHornMetals = MakeTable<std::string_view>(d20, "horn metals", {
     {8, "Silver"},
     {15, "Brass"},
     {18, "Bronze"},
@@ -17,12 +17,12 @@ void OrdinaryAlignment(Turn& turn) { RollAlignment(turn, AlignmentMode::kOrdinar
 
 // Half of the horns carry an alignment, drawn onto the open line; any other
 // check, the die's extra value included, ends the line after the blank.
-constexpr auto kHornAlignments = MakeTotalTable<ItemRow>(d100, {
+constexpr auto kHornAlignments = MakeTotalTable<ItemRow>(d100, "horn alignments", {
     {50, {OrdinaryAlignment}},
     {101, {kLineEnd}},
 });
 
-constexpr auto kInstruments = MakeTable<ItemRow>(d20, {
+constexpr auto kInstruments = MakeTable<ItemRow>(d20, "musical instruments", {
     {1, {"Chime of Interruption", kLineEnd}},
     {2, {"Chime of Opening ", Times(10, d6, 20), " charges", kLineEnd}},
     {3, {"Chime of Hunger", kLineEnd}},

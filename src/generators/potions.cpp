@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kAnimalControl = MakeTable<std::string_view>(d20, {
+constexpr auto kAnimalControl = MakeTable<std::string_view>(d20, "animal control", {
     {4, "Potion of Mammal/Marsupial Control"},
     {8, "Potion of Avian Control"},
     {12, "Potion of Reptile/Amphibian Control"},
@@ -15,7 +15,7 @@ constexpr auto kAnimalControl = MakeTable<std::string_view>(d20, {
     {20, "Potion of Animal Control, all animals"},
 });
 
-constexpr auto kDragonControl = MakeTable<std::string_view>(d20, {
+constexpr auto kDragonControl = MakeTable<std::string_view>(d20, "dragon control", {
     {2, "Potion of White Dragon Control"},
     {4, "Potion of Black Dragon Control"},
     {7, "Potion of Green Dragon Control"},
@@ -30,7 +30,7 @@ constexpr auto kDragonControl = MakeTable<std::string_view>(d20, {
     {20, "Potion of Good Dragon Control"},
 });
 
-constexpr auto kGiantControl = MakeTable<std::string_view>(d20, {
+constexpr auto kGiantControl = MakeTable<std::string_view>(d20, "giant control", {
     {5, "Potion of Hill Giant Control"},
     {9, "Potion of Stone Giant Control"},
     {13, "Potion of Frost Giant Control"},
@@ -39,7 +39,7 @@ constexpr auto kGiantControl = MakeTable<std::string_view>(d20, {
     {20, "Potion of Storm Giant Control"},
 });
 
-constexpr auto kGiantStrength = MakeTable<std::string_view>(d20, {
+constexpr auto kGiantStrength = MakeTable<std::string_view>(d20, "giant strength", {
     {6, "Potion of Hill Giant Strength"},
     {10, "Potion of Stone Giant Strength"},
     {14, "Potion of Frost Giant Strength"},
@@ -48,7 +48,7 @@ constexpr auto kGiantStrength = MakeTable<std::string_view>(d20, {
     {20, "Potion of Storm Giant Strength"},
 });
 
-constexpr auto kHumanControl = MakeTable<std::string_view>(d20, {
+constexpr auto kHumanControl = MakeTable<std::string_view>(d20, "human control", {
     {2, "Potion of Dwarf Control"},
     {4, "Potion of Elf/Half-Elf Control"},
     {6, "Potion of Gnome Control"},
@@ -59,14 +59,14 @@ constexpr auto kHumanControl = MakeTable<std::string_view>(d20, {
     {20, "Potion of Elf/Half-Elf/Human Control"},
 });
 
-constexpr auto kElementalInvulnerability = MakeTable<std::string_view>(d4, {
+constexpr auto kElementalInvulnerability = MakeTable<std::string_view>(d4, "elemental invulnerability", {
     {1, "Oil of Air Elemental Invulnerability"},
     {2, "Oil of Earth Elemental Invulnerability"},
     {3, "Oil of Fire Elemental Invulnerability"},
     {4, "Oil of Water Elemental Invulnerability"},
 });
 
-constexpr auto kUndeadControl = MakeTable<std::string_view>(d10, {
+constexpr auto kUndeadControl = MakeTable<std::string_view>(d10, "undead control", {
     {1, "Potion of Ghast Control"},
     {2, "Potion of Ghost Control"},
     {3, "Potion of Ghoul Control"},
@@ -80,12 +80,12 @@ constexpr auto kUndeadControl = MakeTable<std::string_view>(d10, {
 });
 
 // Every face gives a piece, the die's extra value too.
-constexpr auto kWaterBreathingDoses = MakeTotalTable<std::string_view>(d4, {
+constexpr auto kWaterBreathingDoses = MakeTotalTable<std::string_view>(d4, "water breathing doses", {
     {1, "4 doses"},
     {5, "2 doses"},
 });
 
-constexpr auto kPotions = MakeTable<ItemRow>(d60, {
+constexpr auto kPotions = MakeTable<ItemRow>(d60, "potion", {
     {1, {LineOf<kAnimalControl>}},
     {2, {"Potion of Clairaudience", kLineEnd}},
     {3, {"Potion of Clairvoyance", kLineEnd}},

@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kClumsiness = MakeTable<std::string_view>(d100, {
+constexpr auto kClumsiness = MakeTable<std::string_view>(d100, "clumsiness", {
     {10, "Free Action"},
     {20, "Feather Falling"},
     {35, "Invisibility"},
@@ -15,7 +15,7 @@ constexpr auto kClumsiness = MakeTable<std::string_view>(d100, {
     {100, "Water Walking"},
 });
 
-constexpr auto kContrariness = MakeTable<std::string_view>(d100, {
+constexpr auto kContrariness = MakeTable<std::string_view>(d100, "contrariness", {
     {20, "Flying"},
     {40, "Invisibility"},
     {60, "Levitation"},
@@ -24,14 +24,14 @@ constexpr auto kContrariness = MakeTable<std::string_view>(d100, {
     {100, "18(00) strength"},
 });
 
-constexpr auto kElementalCommand = MakeTable<std::string_view>(d4, {
+constexpr auto kElementalCommand = MakeTable<std::string_view>(d4, "elemental command", {
     {1, "Air Elemental Command"},
     {2, "Earth Elemental Command"},
     {3, "Fire Elemental Command"},
     {4, "Water Elemental Command"},
 });
 
-constexpr auto kTelekinesis = MakeTable<std::string_view>(d100, {
+constexpr auto kTelekinesis = MakeTable<std::string_view>(d100, "telekinesis", {
     {25, "Telekinesis 25 lbs. maximum"},
     {50, "Telekinesis 50 lbs. maximum"},
     {89, "Telekinesis 100 lbs. maximum"},
@@ -39,7 +39,7 @@ constexpr auto kTelekinesis = MakeTable<std::string_view>(d100, {
     {100, "Telekinesis 400 lbs. maximum"},
 });
 
-constexpr auto kWizardry = MakeTable<std::string_view>(d100, {
+constexpr auto kWizardry = MakeTable<std::string_view>(d100, "wizardry", {
     {50, "1st"},
     {75, "2nd"},
     {82, "3rd"},
@@ -50,7 +50,7 @@ constexpr auto kWizardry = MakeTable<std::string_view>(d100, {
     {100, "4th and 5th"},
 });
 
-constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, {
+constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, "protection bonuses", {
     {70, "+1"},
     {82, "+2"},
     {83, "+2, 5' radius"},
@@ -62,27 +62,27 @@ constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, {
 
 // Two-way rows: a further roll of 1 gives the rarer ring, any other roll,
 // the die's extra value included, the plain one.
-constexpr auto kInvisibility = MakeTotalTable<std::string_view>(d10, {
+constexpr auto kInvisibility = MakeTotalTable<std::string_view>(d10, "invisibility", {
     {1, "Invisibility and Inaudibility"},
     {11, "Invisibility"},
 });
 
-constexpr auto kRegeneration = MakeTotalTable<std::string_view>(d100, {
+constexpr auto kRegeneration = MakeTotalTable<std::string_view>(d100, "regeneration", {
     {1, "Vampiric Regeneration"},
     {101, "Regeneration"},
 });
 
-constexpr auto kWeakness = MakeTotalTable<std::string_view>(d20, {
+constexpr auto kWeakness = MakeTotalTable<std::string_view>(d20, "weakness", {
     {1, "Weakness can be changed to Berserk Strength"},
     {21, "Weakness"},
 });
 
-constexpr auto kThreeWishes = MakeTotalTable<std::string_view>(d4, {
+constexpr auto kThreeWishes = MakeTotalTable<std::string_view>(d4, "three wishes", {
     {1, "Three Limited Wishes"},
     {5, "Three Wishes"},
 });
 
-constexpr auto kFirstRings = MakeTable<ItemRow>(d20, {
+constexpr auto kFirstRings = MakeTable<ItemRow>(d20, "first ring", {
     {1, {"Animal Friendship", kLineEnd}},
     {2, {"Blinking", kLineEnd}},
     {3, {"Chameleon Power", kLineEnd}},
@@ -103,7 +103,7 @@ constexpr auto kFirstRings = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - Ring", kLineEnd}},
 });
 
-constexpr auto kSecondRings = MakeTable<ItemRow>(d20, {
+constexpr auto kSecondRings = MakeTable<ItemRow>(d20, "second ring", {
     {2, {"Protection ", LineOf<kProtectionBonuses>}},
     {3, {"the Ram ", Sum(6, d10), " charges", kLineEnd}},
     {4, {LineOf<kRegeneration>}},
@@ -129,7 +129,7 @@ constexpr auto kSecondRings = MakeTable<ItemRow>(d20, {
 constexpr Slot kTableChoice{0};
 constexpr Slot kRingRoll{1};
 
-constexpr auto kRingTables = MakeTotalTable<ItemRow>(d6, {
+constexpr auto kRingTables = MakeTotalTable<ItemRow>(d6, "ring table", {
     {4, {PieceAt<kFirstRings, kRingRoll>}},
     {7, {PieceAt<kSecondRings, kRingRoll>}},
 });

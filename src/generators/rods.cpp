@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kRodNames = MakeTable<std::string_view>(d20, {
+constexpr auto kRodNames = MakeTable<std::string_view>(d20, "rod", {
     {2, "Absorbtion"},
     {4, "Alertness"},
     {5, "Beguiling"},

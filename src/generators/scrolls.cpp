@@ -5,12 +5,12 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kCasterClass = MakeTotalTable<std::string_view>(d10, {
+constexpr auto kCasterClass = MakeTotalTable<std::string_view>(d10, "caster class", {
     {7, "Wizard Scroll of "},
     {11, "Priest Scroll of "},
 });
 
-constexpr auto kSpells = MakeTable<std::string_view>(d20, {
+constexpr auto kSpells = MakeTable<std::string_view>(d20, "spell", {
     {3, "1 spell (1-4)"},
     {5, "1 spell (1-6)"},
     {6, "1 spell (2-9,2-7)"},
@@ -30,7 +30,7 @@ constexpr auto kSpells = MakeTable<std::string_view>(d20, {
     {20, "Dm's choice - Spell Scroll"},
 });
 
-constexpr auto kElementals = MakeTable<std::string_view>(d100, {
+constexpr auto kElementals = MakeTable<std::string_view>(d100, "elementals", {
     {15, "Protection-Air Elementals"},
     {30, "Protection-Earth Elementals"},
     {45, "Protection-Fire Elementals"},
@@ -38,7 +38,7 @@ constexpr auto kElementals = MakeTable<std::string_view>(d100, {
     {100, "Protection-All Elementals"},
 });
 
-constexpr auto kLycanthropes = MakeTable<std::string_view>(d100, {
+constexpr auto kLycanthropes = MakeTable<std::string_view>(d100, "lycanthropes", {
     {5, "Protection-Werebears"},
     {10, "Protection-Wereboars"},
     {20, "Protection-Wererats"},
@@ -48,7 +48,7 @@ constexpr auto kLycanthropes = MakeTable<std::string_view>(d100, {
     {100, "Protection-Shape Changers"},
 });
 
-constexpr auto kProtections = MakeTable<ItemRow>(d20, {
+constexpr auto kProtections = MakeTable<ItemRow>(d20, "protection", {
     {1, {"with a map", kLineEnd}},
     {2, {"Protection-Acid", kLineEnd}},
     {3, {"Protection-Cold", kLineEnd}},
@@ -74,7 +74,7 @@ constexpr auto kProtections = MakeTable<ItemRow>(d20, {
 constexpr Slot kKindRoll{0};
 constexpr Slot kTableRoll{1};
 
-constexpr auto kScrollKinds = MakeTotalTable<ItemRow>(d6, {
+constexpr auto kScrollKinds = MakeTotalTable<ItemRow>(d6, "scroll type", {
     {4, {PieceOf<kCasterClass>, LineAt<kSpells, kTableRoll>}},
     {7, {"Scroll of ", PieceAt<kProtections, kTableRoll>}},
 });

@@ -5,12 +5,12 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kSerpent = MakeTotalTable<std::string_view>(d100, {
+constexpr auto kSerpent = MakeTotalTable<std::string_view>(d100, "serpent", {
     {60, " (python)"},
     {101, " (adder)"},
 });
 
-constexpr auto kSpearBonus = MakeTable<std::string_view>(d20, {
+constexpr auto kSpearBonus = MakeTable<std::string_view>(d20, "spear bonus", {
     {6, " +1 "},
     {10, " +2 "},
     {13, " +3 "},
@@ -19,7 +19,7 @@ constexpr auto kSpearBonus = MakeTable<std::string_view>(d20, {
     {20, " +3, damage as ranseur "},
 });
 
-constexpr auto kWoodlandsBonus = MakeTable<std::string_view>(d4, {
+constexpr auto kWoodlandsBonus = MakeTable<std::string_view>(d4, "woodlands bonus", {
     {1, "+1"},
     {2, "+2"},
     {3, "+3"},
@@ -30,7 +30,7 @@ constexpr auto kWoodlandsBonus = MakeTable<std::string_view>(d4, {
 constexpr ItemRow kStaffCharges = ChargesLeft(Roll(d6, 19));
 constexpr ItemRow kNoCharges{Discard(d6), kLineEnd};
 
-constexpr auto kStaves = MakeTotalTable<ItemRow>(d20, {
+constexpr auto kStaves = MakeTotalTable<ItemRow>(d20, "staff", {
     {2, {"Mace", RowOf<kNoCharges>}},
     {3, {"Command", RowOf<kStaffCharges>}},
     {5, {"Curing", RowOf<kStaffCharges>}},

@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kWandNames = MakeTable<std::string_view>(d20, {
+constexpr auto kWandNames = MakeTable<std::string_view>(d20, "wand", {
     {1, "Conjuration"},
     {2, "Earth and Stone"},
     {3, "Enemy Detection"},

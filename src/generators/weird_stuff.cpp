@@ -6,7 +6,7 @@ namespace magic_item {
 namespace {
 
 // The plain ball ends its line with no piece at all.
-constexpr auto kCrystalBalls = MakeTable<std::string_view>(d100, {
+constexpr auto kCrystalBalls = MakeTable<std::string_view>(d100, "crystal balls", {
     {50, ""},
     {75, " with clairaudience"},
     {90, " with ESP"},
@@ -15,17 +15,17 @@ constexpr auto kCrystalBalls = MakeTable<std::string_view>(d100, {
 
 // Every face gives a line, the die's extra value too: only a 1 names the
 // basilisk.
-constexpr auto kPetrification = MakeTotalTable<std::string_view>(d4, {
+constexpr auto kPetrification = MakeTotalTable<std::string_view>(d4, "petrification", {
     {1, "work as a Basilisk"},
     {5, ""},
 });
 
-constexpr auto kMarbleElephants = MakeTotalTable<std::string_view>(d10, {
+constexpr auto kMarbleElephants = MakeTotalTable<std::string_view>(d10, "marble elephants", {
     {1, "Prehistoric"},
     {11, "Normal"},
 });
 
-constexpr auto kFigurines = MakeTable<ItemRow>(d100, {
+constexpr auto kFigurines = MakeTable<ItemRow>(d100, "figurines", {
     {15, {"Ebony Fly"}},
     {30, {"Golden Lions (pair)"}},
     {40, {"Ivory Goats (trio)"}},
@@ -35,7 +35,7 @@ constexpr auto kFigurines = MakeTable<ItemRow>(d100, {
     {100, {"Serpentine Owl"}},
 });
 
-constexpr auto kFeatherTokens = MakeTable<std::string_view>(d20, {
+constexpr auto kFeatherTokens = MakeTable<std::string_view>(d20, "feather tokens", {
     {4, "Anchor"},
     {7, "Bird"},
     {10, "Fan"},
@@ -46,12 +46,12 @@ constexpr auto kFeatherTokens = MakeTable<std::string_view>(d20, {
 
 // The horse's kind is drawn before anything of its line is written, so the
 // name comes whole from the roll.
-constexpr auto kStoneHorses = MakeTotalTable<std::string_view>(d2, {
+constexpr auto kStoneHorses = MakeTotalTable<std::string_view>(d2, "stone horses", {
     {1, "Stone Horse Courser"},
     {3, "Stone Horse Destrier"},
 });
 
-constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, {
+constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, "the weird stuff", {
     {1, {"Apparatus of Kwalish", kLineEnd}},
     {3, {"Folding Boat", kLineEnd}},
     {4, {"Bowl Commanding Water Elementals", kLineEnd}},

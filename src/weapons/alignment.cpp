@@ -5,7 +5,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kAlignments = MakeTable<std::string_view>(d100, {
+constexpr auto kAlignments = MakeTable<std::string_view>(d100, "alignment", {
     {5, "Chaotic Good"},
     {15, "Chaotic Neutral"},
     {20, "Chaotic Evil"},
@@ -17,7 +17,7 @@ constexpr auto kAlignments = MakeTable<std::string_view>(d100, {
     {100, "Neutral Good"},
 });
 
-constexpr auto kGoodAlignments = MakeTable<std::string_view>(d100, {
+constexpr auto kGoodAlignments = MakeTable<std::string_view>(d100, "good-only alignment", {
     {10, "Chaotic Good"},
     {60, "Lawful Good"},
     {100, "Neutral Good"},

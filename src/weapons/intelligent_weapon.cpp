@@ -17,7 +17,7 @@ void ManyLanguages(Turn& turn) {
   turn.out.EndLine();
 }
 
-constexpr auto kLanguages = MakeTable<ItemRow>(d100, {
+constexpr auto kLanguages = MakeTable<ItemRow>(d100, "sword languages", {
     {40, {"one language", kLineEnd}},
     {70, {"two languages", kLineEnd}},
     {85, {"three languages", kLineEnd}},
@@ -35,7 +35,7 @@ void WeaponLanguages(Turn& turn) {
 // The rolls above the last ability give an extraordinary power instead.
 constexpr int kLastAbilityRoll = 98;
 
-constexpr auto kPrimaryAbilities = MakeTable<std::string_view>(d100, {
+constexpr auto kPrimaryAbilities = MakeTable<std::string_view>(d100, "sword primary abilities", {
     {11, "   detect moving walls/rooms  "},
     {22, "   detect sloping passages  "},
     {33, "   detect large traps  "},
@@ -93,7 +93,7 @@ void AlignmentLine(Turn& turn) {
 // intelligence 16 goes on with the languages; the die's extra value gives no
 // mind at all.
 template <AlignmentMode kMode>
-constexpr auto kIntelligences = MakeTable<ItemRow>(d100, {
+constexpr auto kIntelligences = MakeTable<ItemRow>(d100, "sword intelligence", {
     {34, {"   Intelligence 12, semi-empathy ", kLineEnd, AlignmentLine<kMode>, PrimaryAbilities<1>}},
     {59, {"   Intelligence 13, empathy", kLineEnd, AlignmentLine<kMode>, PrimaryAbilities<2>}},
     {79, {"   Intelligence 14, speech", kLineEnd, WeaponLanguages, AlignmentLine<kMode>, PrimaryAbilities<2>}},

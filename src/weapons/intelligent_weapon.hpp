@@ -18,7 +18,7 @@ void WeaponIntelligence(Turn& turn);
 // weapon's mind follows. Any other roll, the die's extra value included,
 // writes nothing.
 template <Die kDie, AlignmentMode kMode>
-inline constexpr auto kIntelligenceChecks = MakeTotalTable<ItemRow>(kDie, {
+inline constexpr auto kIntelligenceChecks = MakeTotalTable<ItemRow>(kDie, "intelligence check", {
     {1, {WeaponIntelligence<kMode>}},
     {kDie.faces + 1, {}},
 });

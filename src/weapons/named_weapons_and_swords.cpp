@@ -8,7 +8,7 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kHurlingBonus = MakeTable<std::string_view>(d20, {
+constexpr auto kHurlingBonus = MakeTable<std::string_view>(d20, "hurling bonus", {
     {5, "+1"},
     {10, "+2"},
     {15, "+3"},
@@ -16,21 +16,21 @@ constexpr auto kHurlingBonus = MakeTable<std::string_view>(d20, {
     {20, "+5"},
 });
 
-constexpr auto kThrowingBonus = MakeTable<std::string_view>(d100, {
+constexpr auto kThrowingBonus = MakeTable<std::string_view>(d100, "throwing bonus", {
     {35, "+1"},
     {65, "+2"},
     {90, "+3"},
     {100, "+4"},
 });
 
-constexpr auto kKnifeBonus = MakeTable<std::string_view>(d10, {
+constexpr auto kKnifeBonus = MakeTable<std::string_view>(d10, "knife bonus", {
     {4, "+1"},
     {7, "+2"},
     {9, "+3"},
     {10, "+4"},
 });
 
-constexpr auto kQuarterstaffBonus = MakeTable<std::string_view>(d20, {
+constexpr auto kQuarterstaffBonus = MakeTable<std::string_view>(d20, "quarterstaff bonus", {
     {5, "+1"},
     {9, "+2"},
     {13, "+3"},
@@ -38,7 +38,7 @@ constexpr auto kQuarterstaffBonus = MakeTable<std::string_view>(d20, {
     {20, "+5"},
 });
 
-constexpr auto kScimitarHigherBonus = MakeTable<std::string_view>(d100, {
+constexpr auto kScimitarHigherBonus = MakeTable<std::string_view>(d100, "scimitar higher bonus", {
     {50, "+1"},
     {75, "+3"},
     {90, "+4"},
@@ -47,30 +47,30 @@ constexpr auto kScimitarHigherBonus = MakeTable<std::string_view>(d100, {
 
 // Three in four scimitars are +2; the rest, the die's extra value included,
 // roll again.
-constexpr auto kScimitarBonus = MakeTotalTable<ItemRow>(d100, {
+constexpr auto kScimitarBonus = MakeTotalTable<ItemRow>(d100, "scimitar bonus", {
     {75, {"+2", kLineEnd}},
     {101, {LineOf<kScimitarHigherBonus>}},
 });
 
 // Crossbows, read with the weight roll: 1 is heavy, every other face light.
-constexpr auto kCrossbowsOfAccuracy = MakeTable<std::string_view>(d10, {
+constexpr auto kCrossbowsOfAccuracy = MakeTable<std::string_view>(d10, "crossbows of accuracy", {
     {1, "Heavy Crossbow of Accuracy +1"},
     {10, "Light Crossbow of Accuracy +1"},
 });
 
-constexpr auto kCrossbowsOfDistance = MakeTable<std::string_view>(d10, {
+constexpr auto kCrossbowsOfDistance = MakeTable<std::string_view>(d10, "crossbows of distance", {
     {1, "Heavy Crossbow of Distance"},
     {10, "Light Crossbow of Distance"},
 });
 
-constexpr auto kCrossbowsOfSpeed = MakeTable<std::string_view>(d10, {
+constexpr auto kCrossbowsOfSpeed = MakeTable<std::string_view>(d10, "crossbows of speed", {
     {1, "Heavy Crossbow of Speed +3"},
     {10, "Light Crossbow of Speed +3"},
 });
 
 // A row writes its whole line and ends with its intelligence check; a row
 // without one is never intelligent.
-constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, {
+constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, "special weapon", {
     {1, {"Arrow of Direction", kLineEnd}},
     {2, {"Arrow of Slaying", kLineEnd}},
     {3, {"Axe of Throwing +2", kLineEnd, kOneInTwenty}},
@@ -107,7 +107,7 @@ constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, {
     {41, {kOneInTwenty}},  // the die's extra value: nothing, and the line stays open
 });
 
-constexpr auto kDragonColours = MakeTable<std::string_view>(d10, {
+constexpr auto kDragonColours = MakeTable<std::string_view>(d10, "dragon colours", {
     {1, "Black"},
     {2, "Blue"},
     {3, "Brass"},
@@ -136,7 +136,7 @@ constexpr ItemRow kHolyAvenger{SwordType, "+5 Holy Avenger", kLineEnd,
 // whole name, with no sword type.
 constexpr ItemRow kShortSwordOfQuickness{"Short Sword +2 of Quickness", kLineEnd, kOneInFour};
 
-constexpr auto kSwordsA = MakeTotalTable<ItemRow>(d20, {
+constexpr auto kSwordsA = MakeTotalTable<ItemRow>(d20, "swords A", {
     {1, kSunBlade},
     {7, MagicSword("+1, +2 Versus Magic-Using & Enchanted Creatures")},
     {10, MagicSword("+1, +3 Versus Lycanthropes & Shape-Changers")},
@@ -151,7 +151,7 @@ constexpr auto kSwordsA = MakeTotalTable<ItemRow>(d20, {
     {21, {SwordType, kOneInFour}},  // the die's extra value: the line stays open after the sword's name
 });
 
-constexpr auto kSwordsB = MakeTotalTable<ItemRow>(d20, {
+constexpr auto kSwordsB = MakeTotalTable<ItemRow>(d20, "swords B", {
     {1, MagicSword("+2 Nine Lives Stealing")},
     {3, MagicSword("Frost Brand")},
     {4, MagicSword("+4 Defender")},
@@ -171,7 +171,7 @@ constexpr auto kSwordsB = MakeTotalTable<ItemRow>(d20, {
 });
 
 // The list that the group roll picks.
-constexpr auto kGroups = MakeTotalTable<ItemRow>(d10, {
+constexpr auto kGroups = MakeTotalTable<ItemRow>(d10, "special weapon group", {
     {6, {PieceAt<kSpecialWeapons, kSpecialWeaponRoll>}},
     {9, {PieceAt<kSwordsA, kSpecialSwordRoll>}},
     {10, {PieceAt<kSwordsB, kSpecialSwordRoll>}},

@@ -8,7 +8,7 @@ namespace {
 constexpr int kSpecialPurposeRoll = 100;
 
 // The leading blanks differ from row to row.
-constexpr auto kExtraordinaryPowers = MakeTable<std::string_view>(d100, {
+constexpr auto kExtraordinaryPowers = MakeTable<std::string_view>(d100, "extraordinary power", {
     {7, "     Charm Person"},
     {15, "    Clairaudience"},
     {22, "   Clairvoyance"},
@@ -28,7 +28,7 @@ constexpr auto kExtraordinaryPowers = MakeTable<std::string_view>(d100, {
     {kSpecialPurposeRoll, "Pick one extraordinary power table 117 pg. 187"},
 });
 
-constexpr auto kSpecialPurposes = MakeTable<std::string_view>(d100, {
+constexpr auto kSpecialPurposes = MakeTable<std::string_view>(d100, "special purpose", {
     {10, "Defeat opposed alignment"},
     {20, "Defeat priests"},
     {30, "Defeat fighters"},
@@ -41,7 +41,7 @@ constexpr auto kSpecialPurposes = MakeTable<std::string_view>(d100, {
     {100, "pick one, e.g. Defeat rangers or paladins or druids"},
 });
 
-constexpr auto kSpecialPurposePowers = MakeTable<std::string_view>(d100, {
+constexpr auto kSpecialPurposePowers = MakeTable<std::string_view>(d100, "special purpose power", {
     {10, "Blindness"},
     {20, "Confusion"},
     {25, "Disintegrate"},

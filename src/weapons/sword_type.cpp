@@ -6,7 +6,7 @@ namespace magic_item {
 namespace {
 
 // The die's extra value is a two-handed sword too.
-constexpr auto kSwordTypes = MakeTotalTable<std::string_view>(d100, {
+constexpr auto kSwordTypes = MakeTotalTable<std::string_view>(d100, "sword type", {
     {70, "Long Sword "},
     {90, "Broad Sword "},
     {95, "Short Sword "},

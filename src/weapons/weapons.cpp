@@ -9,14 +9,14 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kMinorBonuses = MakeTable<std::string_view>(d20, {
+constexpr auto kMinorBonuses = MakeTable<std::string_view>(d20, "minor bonus", {
     {2, "-1"},
     {14, "+1"},
     {19, "+2"},
     {20, "+3"},
 });
 
-constexpr auto kMajorBonuses = MakeTable<std::string_view>(d20, {
+constexpr auto kMajorBonuses = MakeTable<std::string_view>(d20, "major bonus", {
     {2, "-1"},
     {10, "+1"},
     {14, "+2"},
@@ -33,7 +33,7 @@ constexpr Piece kMajorBonus = LineAt<kMajorBonuses, kBonusRoll>;
 // A row writes the name (a count row its count first) and the bonus, and ends
 // with its intelligence check; a row without one is never intelligent. A
 // special weapon writes all of its line and its check itself.
-constexpr auto kWeaponsI = MakeTotalTable<ItemRow>(d20, {
+constexpr auto kWeaponsI = MakeTotalTable<ItemRow>(d20, "weapons I", {
     {1, {Sum(4, d6), " Arrows ", kMinorBonus}},
     {2, {Sum(3, d6), " Arrows ", kMinorBonus}},
     {3, {Sum(2, d6), " Arrows ", kMinorBonus}},
@@ -53,7 +53,7 @@ constexpr auto kWeaponsI = MakeTotalTable<ItemRow>(d20, {
     {21, {kMinorBonus, kOneInTwenty}},  // the die's extra value: the bonus alone
 });
 
-constexpr auto kWeaponsII = MakeTotalTable<ItemRow>(d20, {
+constexpr auto kWeaponsII = MakeTotalTable<ItemRow>(d20, "weapons II", {
     {1, {"Military Pick ", kMinorBonus, kOneInTwenty}},
     {2, {"Morning Star ", kMinorBonus, kOneInTwenty}},
     {3, {"Pole Arm ", kMinorBonus, kOneInTwenty}},
@@ -67,7 +67,7 @@ constexpr auto kWeaponsII = MakeTotalTable<ItemRow>(d20, {
 });
 
 // The kind roll picks the list, its die's extra value list II.
-constexpr auto kWeaponLists = MakeTotalTable<ItemRow>(d6, {
+constexpr auto kWeaponLists = MakeTotalTable<ItemRow>(d6, "weapon list", {
     {2, {PieceAt<kWeaponsI, kWeaponRoll>}},
     {7, {PieceAt<kWeaponsII, kWeaponRoll>}},
 });
