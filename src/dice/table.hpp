@@ -83,6 +83,7 @@ struct Table {
   consteval Table(Die table_die, std::string_view table_name, const Row<Entry> (&table_rows)[N])
       : die(table_die), name(table_name), rows() {
     if (die.faces < 1 || die.faces > kMostFaces) throw "a table's die has 1 to 100 faces";
+    if (name.empty()) throw "every table has a name";
     int previous = 0;
     for (std::size_t i = 0; i < N; ++i) {
       if (table_rows[i].highest <= previous) throw "table rows must ascend without overlap";
@@ -126,21 +127,15 @@ template <typename Entry, std::size_t N>
 consteval TotalTable<Entry, N> MakeTotalTable(Die die, std::string_view name, const Row<Entry> (&rows)[N]) {
   return TotalTable<Entry, N>(die, name, rows);
 }
-template <typename Entry, std::size_t N>
-consteval TotalTable<Entry, N> MakeTotalTable(Die die, const Row<Entry> (&rows)[N]) {
-  return TotalTable<Entry, N>(die, "", rows);
-}
+
 
 // Builds a table of the named entry type, its number of rows taken from the
-// rows themselves: MakeTable<std::string_view>(d6, {{1, "one"}, {6, "more"}}).
+// rows themselves: MakeTable<std::string_view>(d6, "count", {{1, "one"}, {6, "more"}}).
 template <typename Entry, std::size_t N>
 consteval Table<Entry, N> MakeTable(Die die, std::string_view name, const Row<Entry> (&rows)[N]) {
   return Table<Entry, N>(die, name, rows);
 }
-template <typename Entry, std::size_t N>
-consteval Table<Entry, N> MakeTable(Die die, const Row<Entry> (&rows)[N]) {
-  return Table<Entry, N>(die, "", rows);
-}
+
 
 using TextTableView = TableView<std::string_view>;
 

@@ -10,12 +10,12 @@
 namespace magic_item {
 namespace {
 
-constexpr auto kColours = MakeTable<std::string_view>(d2, {
+constexpr auto kColours = MakeTable<std::string_view>(d2, "sample", {
     {1, "Red"},
     {2, "Blue"},
 });
 
-constexpr auto kItems = MakeTable<ItemRow>(d2, {
+constexpr auto kItems = MakeTable<ItemRow>(d2, "sample", {
     {1, {"Lamp ", LineOf<kColours>, "unreached"}},
     {2, {Sum(3, d4), " Beads, ", PieceOf<kColours>, " and ", Times(10, d6, 20), Discard(d6), kLineEnd}},
 });
