@@ -26,15 +26,9 @@ struct RolledNumber {
   std::int16_t multiplier = 1;
   std::int16_t addend = 0;
 
-  // The number, told to a turn that reports its rolls under the name of what
-  // it counts.
+  // The number, named for a turn that reports its rolls after what it counts.
   int Roll(Turn& turn, std::string_view name, NumberReading::Use use) const {
-    const int total = turn.RollDice(count, Die{faces}) * multiplier + addend;
-    if (turn.ReportsRolls()) [[unlikely]] {
-      turn.ReportNumber(
-          {.name = name, .count = count, .multiplier = multiplier, .addend = addend, .total = total, .use = use});
-    }
-    return total;
+    return turn.RollNumber(count, Die{faces}, multiplier, addend, name, use);
   }
 };
 
@@ -208,21 +202,11 @@ void WriteEntry(Turn& turn, const ItemRow* row);
 inline void WriteEntry(Turn& turn, const std::string_view& text) { WriteEntry(turn, &text); }
 inline void WriteEntry(Turn& turn, const ItemRow& row) { WriteEntry(turn, &row); }
 
-// The view of any table, for the turn to read a roll on.
-template <typename Entry>
-constexpr TableView<Entry> ViewOf(const TableView<Entry>& table) {
-  return table;
-}
-template <typename Entry, std::size_t N>
-constexpr TableView<Entry> ViewOf(const Table<Entry, N>& table) {
-  return table;
-}
-
 // The row of a roll drawn earlier, the latest of its value, or of the opening
 // roll drawn into a slot.
 template <typename AnyTable, typename RollOrSlot>
 void WriteRowOf(Turn& turn, const AnyTable& table, RollOrSlot roll) {
-  WriteEntry(turn, turn.ReadOn(ViewOf(table), roll));
+  WriteEntry(turn, turn.ReadOn(table, roll));
 }
 
 // The row of an opening roll drawn earlier into a slot.
@@ -241,7 +225,7 @@ void RollRowOf(Turn& turn, const AnyTable& table) {
 // end; neither for a roll that matches no row, so that the line stays open.
 template <typename AnyTable, typename RollOrSlot>
 void WriteLineOf(Turn& turn, const AnyTable& table, RollOrSlot roll) {
-  if (const auto* entry = turn.ReadOn(ViewOf(table), roll)) {
+  if (const auto* entry = turn.ReadOn(table, roll)) {
     WriteEntry(turn, entry);
     turn.out.EndLine();
   }

@@ -103,6 +103,7 @@ struct Table {
     return {die, name, rows, std::span(row_of_roll.data(), static_cast<std::size_t>(die.faces) + 2)};
   }
   constexpr const Entry* Find(int roll) const { return TableView<Entry>(*this).Find(roll); }
+  constexpr RowReading ReadingOf(int roll) const { return TableView<Entry>(*this).ReadingOf(roll); }
 };
 
 // A table that answers every roll of its die, the extra value included: its

@@ -49,6 +49,8 @@ struct Turn {
 
   // Tells `receiver` of every roll drawn from now on and of what it decided;
   // none by default, and then a turn does nothing more than draw and write.
+  // Each way of drawing tests for the receiver once, after its draws: the
+  // report replays them from the state they started at.
   void ReportRollsTo(RollReceiver* receiver) {
     roll_receiver_ = receiver;
     rolls_drawn_ = 0;
@@ -66,11 +68,8 @@ struct Turn {
   int DrawInto(Slot slot, Die die) { return DrawIntoSlot(slot.index, die); }
   // The same by the slot's place, for a row's piece that keeps it.
   int DrawIntoSlot(std::size_t index, Die die) {
-    rolls[index] = RollDie(die);
-    if (ReportsRolls()) [[unlikely]] {
-      roll_in_slot_[index] = rolls_drawn_;
-      roll_receiver_->KeptForLater(rolls_drawn_);
-    }
+    rolls[index] = dice.RollDie(die);
+    if (ReportsRolls()) [[unlikely]] ReportKept(index, die);
     return rolls[index];
   }
   // The opening roll drawn into the slot; 0 before any draw. A generator may
@@ -78,20 +77,24 @@ struct Turn {
   int RollIn(Slot slot) const { return rolls[slot.index]; }
   int& RollIn(Slot slot) { return rolls[slot.index]; }
 
-  // A total that starts at 0 and receives `count` rolls of the die, in order.
-  int RollDice(int count, Die die) {
+  // A number: `multiplier` times a total that starts at 0 and receives
+  // `count` rolls of the die, in order, plus `addend`. Its name says what it
+  // counts, for the report.
+  int RollNumber(int count, Die die, int multiplier, int addend, std::string_view name, NumberReading::Use use) {
+    const std::int16_t before = dice.RandomState();
     int total = 0;
-    for (int i = 0; i < count; ++i) total += RollDie(die);
-    return total;
-  }
-  // The same, for a count of something the turn goes on to do, named after
-  // what it counts.
-  int RollDice(int count, Die die, std::string_view counts) {
-    const int total = RollDice(count, die);
+    for (int i = 0; i < count; ++i) total += dice.RollDie(die);
+    total = total * multiplier + addend;
     if (ReportsRolls()) [[unlikely]] {
-      ReportNumber({.name = counts, .count = count, .total = total, .use = NumberReading::Use::kCounted});
+      ReportNumber(before, die,
+                   {.name = name, .count = count, .multiplier = multiplier, .addend = addend, .total = total, .use = use});
     }
     return total;
+  }
+  // The total of `count` rolls of the die, for a count of something the turn
+  // goes on to do.
+  int RollDice(int count, Die die, std::string_view counts) {
+    return RollNumber(count, die, 1, 0, counts, NumberReading::Use::kCounted);
   }
 
   // Draws the die again for as long as it shows `previous`. No run of equal
@@ -106,59 +109,72 @@ struct Turn {
     return roll;
   }
 
-  // Reads a roll on the table: the row it picks, or nullptr for none. `which`
-  // is the roll's number among those drawn when the turn reports its rolls;
-  // by default the latest unread roll of the die and value.
-  template <typename Entry>
-  const Entry* ReadOn(const TableView<Entry>& table, int roll, std::size_t which = RollReceiver::kLatestUnread) {
-    if (ReportsRolls()) [[unlikely]] ReportReading(table, roll, which);
+  // Reads a roll drawn earlier on the table, the latest of its die and value
+  // that nothing has read: the row it picks, or nullptr for none.
+  template <typename AnyTable>
+  auto ReadOn(const AnyTable& table, int roll) {
+    if (ReportsRolls()) [[unlikely]] ReportReading(table, roll, RollReceiver::kLatestUnread);
     return table.Find(roll);
   }
   // Reads the opening roll drawn into the slot on the table.
-  template <typename Entry>
-  const Entry* ReadOn(const TableView<Entry>& table, Slot slot) {
-    return ReadOn(table, RollIn(slot), ReportsRolls() ? roll_in_slot_[slot.index] : RollReceiver::kLatestUnread);
+  template <typename AnyTable>
+  auto ReadOn(const AnyTable& table, Slot slot) {
+    const int roll = RollIn(slot);
+    if (ReportsRolls()) [[unlikely]] ReportReading(table, roll, roll_in_slot_[slot.index]);
+    return table.Find(roll);
   }
 
   // Draws the table's die and returns the row it picks, or nullptr for none.
-  template <typename Entry>
-  const Entry* RollOn(const TableView<Entry>& table) {
-    return ReadOn(table, RollDie(table.die));
-  }
   template <typename Entry, std::size_t N>
   const Entry* RollOn(const Table<Entry, N>& table) {
-    return RollOn(TableView<Entry>(table));
+    const int roll = dice.RollDie(table.die);
+    if (ReportsRolls()) [[unlikely]] ReportRolledOn(table, roll);
+    return table.Find(roll);
   }
   // A total table always has a row for the roll.
   template <typename Entry, std::size_t N>
   const Entry& RollOn(const TotalTable<Entry, N>& table) {
-    const int roll = RollDie(table.die);
-    if (ReportsRolls()) [[unlikely]] ReportReading(TableView<Entry>(table), roll, RollReceiver::kLatestUnread);
+    const int roll = dice.RollDie(table.die);
+    if (ReportsRolls()) [[unlikely]] ReportRolledOn(table, roll);
     return table.At(roll);
   }
 
-  // Tells the receiver of a number made of the latest `number.count` rolls.
-  void ReportNumber(NumberReading number) {
-    number.position = out.Position();
-    roll_receiver_->MadeNumber(rolls_drawn_ + 1 - static_cast<std::size_t>(number.count), number);
-  }
-
  private:
-  void ReportDrawn(Die die, int roll) {
+  // The reports are kept out of the way of the turn's own work, which runs
+  // without them.
+  [[gnu::cold, gnu::noinline]] void ReportDrawn(Die die, int roll) {
     ++rolls_drawn_;
     roll_receiver_->Drawn(die, roll);
   }
-  template <typename Entry>
-  void ReportReading(const TableView<Entry>& table, int roll, std::size_t which) {
+  [[gnu::cold, gnu::noinline]] void ReportKept(std::size_t index, Die die) {
+    ReportDrawn(die, rolls[index]);
+    roll_in_slot_[index] = rolls_drawn_;
+    roll_receiver_->KeptForLater(rolls_drawn_);
+  }
+  [[gnu::cold, gnu::noinline]] void ReportNumber(std::int16_t before, Die die, NumberReading number) {
+    Dice replay(before);
+    for (int i = 0; i < number.count; ++i) ReportDrawn(die, replay.RollDie(die));
+    number.position = out.Position();
+    roll_receiver_->MadeNumber(rolls_drawn_ + 1 - static_cast<std::size_t>(number.count), number);
+  }
+  // A table is handed on as it stands, so that the turn's own work builds
+  // nothing for the report.
+  template <typename AnyTable>
+  [[gnu::cold, gnu::noinline]] void ReportReading(const AnyTable& table, int roll, std::size_t which) {
     RowReading reading = table.ReadingOf(roll);
     reading.position = out.Position();
     roll_receiver_->ReadOnTable(which, table.die, roll, reading);
+  }
+  template <typename AnyTable>
+  [[gnu::cold, gnu::noinline]] void ReportRolledOn(const AnyTable& table, int roll) {
+    ReportDrawn(table.die, roll);
+    ReportReading(table, roll, rolls_drawn_);
   }
 
   RollReceiver* roll_receiver_ = nullptr;
   // With a receiver: the rolls drawn so far, and the number of the roll in
   // each slot.
-  std::size_t rolls_drawn_ = 0;
+  std::size_t rolls_drawn_;
   std::array<std::size_t, kRollSlots> roll_in_slot_;
 };
 
