@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "dice/table.hpp"
 #include "dice/turn.hpp"
@@ -40,8 +41,8 @@ struct ItemRow;
 //  - a roll drawn and not written,
 //  - an opening roll drawn into a slot of the turn, for a later piece,
 //  - a line end,
-//  - a writer of its own: a sub-table's piece (see PieceOf, LineOf, PieceAt
-//    and LineAt) or anything else that draws and writes,
+//  - a writer of its own: a sub-table's piece (see RolledRow, RolledLine,
+//    SlotRow and SlotLine) or anything else that draws and writes,
 //  - a writer repeated a rolled number of times (see Repeat),
 //  - every piece of a named row (see RowOf).
 // Kept small, so that the few pieces of most rows share a cache line or two:
@@ -107,8 +108,9 @@ consteval Piece Times(int multiplier, Die die, int addend = 0) {
 // A roll whose value nothing uses; it still moves the dice on.
 consteval Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}}; }
 
-// A roll drawn into a slot of the turn and not written, for a later PieceAt
-// or LineAt to read.
+// A roll drawn into a slot of the turn and not written, for a later SlotRow
+// or SlotLine to read. A generator draws its opening rolls so, as the first
+// pieces of its row.
 consteval Piece DrawInto(Slot slot, Die die) {
   Piece piece{Piece::Kind::kDrawInto, {.faces = RowNumber(die.faces)}};
   piece.slot = slot.index;
@@ -116,7 +118,7 @@ consteval Piece DrawInto(Slot slot, Die die) {
 }
 
 // A writer written `count` times over, the count drawn first:
-// Repeat(Roll(d10), LineOf<kStones>) is one to ten lines, each drawn on its own.
+// Repeat(Roll(d10), RolledLine<kStones>) is one to ten lines, each drawn on its own.
 consteval Piece Repeat(Piece count, Piece repeated) {
   if (count.kind != Piece::Kind::kNumber || repeated.kind != Piece::Kind::kWriter) {
     throw "Repeat takes a rolled number and a writer";
@@ -202,58 +204,83 @@ void WriteEntry(Turn& turn, const ItemRow* row);
 inline void WriteEntry(Turn& turn, const std::string_view& text) { WriteEntry(turn, &text); }
 inline void WriteEntry(Turn& turn, const ItemRow& row) { WriteEntry(turn, &row); }
 
-// The row of a roll drawn earlier, the latest of its value, or of the opening
-// roll drawn into a slot.
+// The helpers that write a table's row are named on two axes. The first word
+// says when the roll is drawn: Roll and Rolled draw it there and then with the
+// table's die, Write takes a roll drawn before, and Slot reads the opening
+// roll that a DrawInto piece left in its slot. The last word says what
+// follows: a Row ends no line, a Line ends the row's line, unless the roll
+// matches no row, which writes nothing and leaves the line open.
+
+// The row of a roll drawn before, the latest of its value, or of the opening
+// roll in a slot.
 template <typename AnyTable, typename RollOrSlot>
-void WriteRowOf(Turn& turn, const AnyTable& table, RollOrSlot roll) {
+void WriteRow(Turn& turn, const AnyTable& table, RollOrSlot roll) {
   WriteEntry(turn, turn.ReadOn(table, roll));
 }
 
-// The row of an opening roll drawn earlier into a slot.
-template <typename AnyTable>
-void WriteRowAt(Turn& turn, const AnyTable& table, Slot slot) {
-  WriteRowOf(turn, table, slot);
-}
-
-// The row of a roll drawn now with the table's die.
-template <typename AnyTable>
-void RollRowOf(Turn& turn, const AnyTable& table) {
-  WriteEntry(turn, turn.RollOn(table));
-}
-
-// The row of a roll drawn earlier (or of a slot's opening roll), then a line
-// end; neither for a roll that matches no row, so that the line stays open.
+// The row of a roll drawn before (or of a slot's opening roll), then a line
+// end.
 template <typename AnyTable, typename RollOrSlot>
-void WriteLineOf(Turn& turn, const AnyTable& table, RollOrSlot roll) {
+void WriteLine(Turn& turn, const AnyTable& table, RollOrSlot roll) {
   if (const auto* entry = turn.ReadOn(table, roll)) {
     WriteEntry(turn, entry);
     turn.out.EndLine();
   }
 }
 
+// The row of a roll drawn now with the table's die.
 template <typename AnyTable>
-void RollLineOf(Turn& turn, const AnyTable& table) {
-  WriteLineOf(turn, table, turn.RollDie(table.die));
+void RollRow(Turn& turn, const AnyTable& table) {
+  WriteEntry(turn, turn.RollOn(table));
 }
 
-// Row pieces that roll on a sub-table: PieceOf<kTable> writes the piece of its
-// row; LineOf<kTable> writes the piece and a line end, or neither when the
-// roll matches no row.
+// The row of a roll drawn now, then a line end.
+template <typename AnyTable>
+void RollLine(Turn& turn, const AnyTable& table) {
+  WriteLine(turn, table, turn.RollDie(table.die));
+}
+
+// Row pieces that draw their roll on a sub-table where they stand:
+// RolledRow<kTable> writes the row it picks, RolledLine<kTable> the row and a
+// line end.
 template <const auto& kTable>
-inline constexpr Piece PieceOf{+[](Turn& turn) { RollRowOf(turn, kTable); }};
+inline constexpr Piece RolledRow{+[](Turn& turn) { RollRow(turn, kTable); }};
 
 template <const auto& kTable>
-inline constexpr Piece LineOf{+[](Turn& turn) { RollLineOf(turn, kTable); }};
+inline constexpr Piece RolledLine{+[](Turn& turn) { RollLine(turn, kTable); }};
 
-// Row pieces that read an opening roll drawn earlier into a slot:
-// PieceAt<kTable, kSlot> writes the piece of the row that the slot's roll
-// picks; LineAt<kTable, kSlot> writes the piece and a line end, or neither
-// when the roll matches no row.
+// Row pieces that read the opening roll that an earlier DrawInto piece drew
+// into the slot: SlotRow<kTable, kSlot> writes the row it picks,
+// SlotLine<kTable, kSlot> the row and a line end.
 template <const auto& kTable, Slot kSlot>
-inline constexpr Piece PieceAt{+[](Turn& turn) { WriteRowAt(turn, kTable, kSlot); }};
+inline constexpr Piece SlotRow{+[](Turn& turn) { WriteRow(turn, kTable, kSlot); }};
 
 template <const auto& kTable, Slot kSlot>
-inline constexpr Piece LineAt{+[](Turn& turn) { WriteLineOf(turn, kTable, kSlot); }};
+inline constexpr Piece SlotLine{+[](Turn& turn) { WriteLine(turn, kTable, kSlot); }};
+
+// One piece of a constant row, written as Piece::Write writes it.
+template <const ItemRow& kRow, std::size_t kIndex>
+void WriteRowPiece(Turn& turn) {
+  constexpr Piece kPiece = kRow.pieces[kIndex];
+  if constexpr (kPiece.kind == Piece::Kind::kDrawInto) {
+    turn.DrawIntoSlot(kPiece.slot, Die{kPiece.number.faces});
+  } else if constexpr (kPiece.kind == Piece::Kind::kWriter) {
+    kPiece.writer(turn);
+  } else {
+    kRow.pieces[kIndex].Write(turn);
+  }
+}
+
+// Every piece of a row, in order: the whole of each category's generator,
+// whose row opens with its DrawInto pieces. The row is known when the
+// program is built, so its opening draws and writers are made directly,
+// without the switch of Piece::Write; every other piece goes through it.
+template <const ItemRow& kRow>
+void WriteRow(Turn& turn) {
+  [&turn]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
+    (WriteRowPiece<kRow, kIndex>(turn), ...);
+  }(std::make_index_sequence<kRow.size>{});
+}
 
 // A row piece that writes every piece of a named row, in order: RowOf<kRow>.
 template <const ItemRow& kRow>

@@ -31,10 +31,10 @@ void RollAlignment(Turn& turn, AlignmentMode mode) {
       turn.out.Text("Lawful Good").EndLine();
       return;
     case AlignmentMode::kGoodOnly:
-      RollLineOf(turn, kGoodAlignments);
+      RollLine(turn, kGoodAlignments);
       return;
     case AlignmentMode::kOrdinary:
-      RollLineOf(turn, kAlignments);
+      RollLine(turn, kAlignments);
       return;
   }
 }
