@@ -26,7 +26,10 @@ class RollLog final : public RollReceiver {
   }
 
   void KeptForLater(std::size_t roll) override {
-    if (ItemRoll* kept = At(roll)) kept->opening = true;
+    if (ItemRoll* kept = At(roll)) {
+      kept->opening = true;
+      kept->table = "opening roll";
+    }
   }
 
   void ReadOnTable(std::size_t roll, Die die, int value, const RowReading& reading) override {
@@ -85,34 +88,13 @@ class RollLog final : public RollReceiver {
   std::vector<ItemRoll>& rolls_;
 };
 
-std::string RowRange(const ItemRoll& roll) {
-  if (roll.kind != ItemRoll::Kind::kRow) return "-";
-  return roll.low == roll.high ? std::to_string(roll.low) : std::to_string(roll.low) + "-" + std::to_string(roll.high);
-}
-
-// What the roll gives, as the table shows it: a row's text in quotes, so
-// that its blanks show.
-std::string GivesCell(const ItemRoll& roll) {
-  switch (roll.kind) {
-    case ItemRoll::Kind::kRow:
-      return "\"" + roll.gives + "\"";
-    case ItemRoll::Kind::kNoRow:
-      return "no row";
-    case ItemRoll::Kind::kUnread:
-      return "not read";
-    case ItemRoll::Kind::kNumber:
-    case ItemRoll::Kind::kDrawnAgain:
-      break;
-  }
-  return roll.gives;
-}
-
 constexpr std::size_t kColumns = 6;
 using TableLine = std::array<std::string, kColumns>;
 
 TableLine CellsOf(const ItemRoll& roll) {
-  return {std::to_string(roll.number), "d" + std::to_string(roll.faces), std::to_string(roll.value), roll.table,
-          RowRange(roll), GivesCell(roll)};
+  return {std::to_string(roll.number), "d" + std::to_string(roll.faces), std::to_string(roll.value),
+          roll.table.empty() ? "-" : roll.table,
+          RowRangeOf(roll), GivesOf(roll)};
 }
 
 }  // namespace
@@ -128,6 +110,27 @@ RolledItem RollsOf(unsigned char letter, std::int16_t seed) {
   item.state_after = turn.dice.RandomState();
   out.Flush();
   return item;
+}
+
+std::string RowRangeOf(const ItemRoll& roll) {
+  if (roll.kind != ItemRoll::Kind::kRow) return "-";
+  return roll.low == roll.high ? std::to_string(roll.low) : std::to_string(roll.low) + "-" + std::to_string(roll.high);
+}
+
+std::string GivesOf(const ItemRoll& roll) {
+  switch (roll.kind) {
+    case ItemRoll::Kind::kRow:
+      // A row that only leads on, to a sub-table or to a list, writes no text.
+      return roll.gives.empty() ? "(no text)" : "\"" + roll.gives + "\"";
+    case ItemRoll::Kind::kNoRow:
+      return "no row";
+    case ItemRoll::Kind::kUnread:
+      return "not read";
+    case ItemRoll::Kind::kNumber:
+    case ItemRoll::Kind::kDrawnAgain:
+      break;
+  }
+  return roll.gives;
 }
 
 std::string ChanceOf(const ItemRoll& roll) {
@@ -174,10 +177,10 @@ void WriteRollLines(Output& out, const RolledItem& item) {
       out.Text(", \"low\": null, \"high\": null");
     }
     out.Text(", \"gives\": ");
-    if (roll.kind == ItemRoll::Kind::kNoRow || roll.kind == ItemRoll::Kind::kUnread) {
+    if (roll.kind == ItemRoll::Kind::kNoRow) {
       out.Text("null");
     } else {
-      WriteJsonString(out, roll.gives);
+      WriteJsonString(out, roll.kind == ItemRoll::Kind::kUnread ? "not read" : roll.gives);
     }
     out.Text("}").EndLine();
   }

@@ -57,6 +57,15 @@ struct RolledItem {
 // Runs the turn of this menu character and seed with its rolls reported.
 RolledItem RollsOf(unsigned char letter, std::int16_t seed);
 
+// The row a roll fell in, as "11" or "18-19"; "-" for a roll that no row
+// took.
+std::string RowRangeOf(const ItemRoll& roll);
+
+// What a roll gives, as a person reads it: a row's text in quotes, so that
+// its blanks show, or "(no text)" for a row that only leads on; "no row"; a number's name and how it was made; "not read"
+// for an opening roll that no table read.
+std::string GivesOf(const ItemRoll& roll);
+
 // The chance of a roll's row, as "1 in 20" or "10 in 100"; empty for a roll
 // that no row took.
 std::string ChanceOf(const ItemRoll& roll);
@@ -68,7 +77,7 @@ void WriteRollTable(Output& out, const RolledItem& item);
 // One JSON object per roll:
 // {"n": 1, "die": 20, "value": 11, "table": "rod", "low": 11, "high": 11, "gives": "Resurrection"};
 // "low" and "high" are null for a roll that no row took, "gives" too when a
-// table had no row for it.
+// table had no row for it; a roll that no table read gives "not read".
 void WriteRollLines(Output& out, const RolledItem& item);
 
 }  // namespace magic_item::catalog

@@ -86,6 +86,16 @@ class MagicItemLibrary {
     return { text: this.result(), category };
   }
 
+  // The rolls behind the item, in the order drawn, as the catalog's rolls
+  // command lists them: [{ die, value, table, row, gives, chance }], where
+  // die is the number of faces and chance reads "1 in 20" ('' where no row
+  // took the roll).
+  rolls(letter, seed) {
+    this.module._magic_item_rolls(this.page, letter.charCodeAt(0), seed);
+    return MagicItemLibrary.records(this.fields(), 6).map(([die, value, table, row, gives, chance]) =>
+      ({ die: Number(die), value: Number(value), table, row, gives, chance }));
+  }
+
   // The row of the catalog's odds that holds the item of this seed: its
   // count is the item's chance, in seeds of 65,536.
   oddsRowOf(letter, seed) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "catalog/catalog.hpp"
+#include "catalog/rolls.hpp"
 #include "dialogue/input_rules.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
@@ -74,6 +75,19 @@ class PageModule {
     result_ = catalog::FoldItem(sweep_, letter, seed).item;
   }
 
+  // The rolls behind the item of this seed and letter, in the order drawn,
+  // as the catalog's rolls command lists them: records of die, value, table,
+  // row, what it gives and the row's chance.
+  void Rolls(unsigned char letter, std::int16_t seed) {
+    result_.clear();
+    for (const catalog::ItemRoll& roll : catalog::RollsOf(letter, seed).rolls) {
+      for (const std::string& field : {std::to_string(roll.faces), std::to_string(roll.value), roll.table,
+                                       catalog::RowRangeOf(roll), catalog::GivesOf(roll), catalog::ChanceOf(roll)}) {
+        result_.append(field).append(1, kFieldEnd);
+      }
+    }
+  }
+
   // The catalog's seed finder for the text after the first `letters_length`
   // bytes of the input, over the letters those bytes name (every category's
   // when none). The result opens with two fields, the number of matches and
@@ -134,6 +148,10 @@ EMSCRIPTEN_KEEPALIVE int magic_item_item(PageModule* page, int letter, int seed)
 
 EMSCRIPTEN_KEEPALIVE void magic_item_folded_item(PageModule* page, int letter, int seed) {
   page->FoldedItem(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
+}
+
+EMSCRIPTEN_KEEPALIVE void magic_item_rolls(PageModule* page, int letter, int seed) {
+  page->Rolls(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
 }
 
 EMSCRIPTEN_KEEPALIVE void magic_item_odds(PageModule* page, int letter) {

@@ -260,6 +260,29 @@
       return entry;
     }
 
+    // How the drawn item was rolled, closed until opened: every roll in the
+    // order drawn, its die and value, the table and row it read with the
+    // row's chance, and what it gave.
+    function rollsSection(item) {
+      const section = element('details', undefined, 'rolls');
+      section.append(element('summary', 'How it was rolled'));
+      const list = element('ol', undefined, 'roll-list');
+      list.id = 'rolls';
+      list.append(...library.rolls(item.letter, item.seed).map((roll) => {
+        const entry = element('li');
+        entry.dataset.die = roll.die;
+        entry.dataset.value = roll.value;
+        const row = roll.row === '-' ? '' : ` row ${roll.row}`;
+        const chance = roll.chance ? ` (${roll.chance})` : '';
+        entry.append(element('span', `d${roll.die} rolled ${roll.value}`, 'roll-die'), ' — ',
+          element('span', `${roll.table || 'drawn'}${row}${chance}`, 'roll-table'), ': ',
+          element('span', roll.gives, 'roll-gives'));
+        return entry;
+      }));
+      section.append(list);
+      return section;
+    }
+
     // With nothing drawn, the item's place is there and empty.
     function emptyItem() {
       const text = element('pre', undefined, 'item');
@@ -319,7 +342,8 @@
     function renderShown() {
       const { shown } = state;
       const [first, ...rest] = shown ? shown.pile : [];
-      $('shown').replaceChildren(...(first ? [itemEntry(first, { tag: 'div', ids: true, actions: [copyAction] })]
+      $('shown').replaceChildren(...(first
+        ? [itemEntry(first, { tag: 'div', ids: true, actions: [copyAction] }), rollsSection(first)]
         : [element('p', 'Type a seed and pick a category.', 'help'), emptyItem()]));
       $('pile').replaceChildren(...rest.map((item) => itemEntry(item, { actions: [copyAction] })));
       $('copy-link').hidden = !shown;

@@ -1,0 +1,71 @@
+"""The page's "How it was rolled" section in headless Chromium: closed until
+opened, opened with the keyboard, and the same rolls, in the same order, as
+the catalog's `rolls` for the same seed and letter."""
+import browser
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+# The document's worked rods, a weapon with a mind, a robe whose list asks
+# for more rolls, true random, and a seed in another of the prompt's forms.
+CASES = [("17", "d"), ("-28853", "d"), ("6762", "d"), ("1", "s"), ("-32698", "i"), ("5", "t"), ("$2A", "s")]
+
+
+class RollsTest(browser.BrowserTest):
+    def section(self):
+        return self.driver.find_element(By.CSS_SELECTOR, "#shown details.rolls")
+
+    def open_with_the_keyboard(self):
+        summary = self.section().find_element(By.TAG_NAME, "summary")
+        self.driver.execute_script("arguments[0].focus()", summary)
+        summary.send_keys(Keys.ENTER)
+        self.assertTrue(self.section().get_attribute("open"), "Enter on the summary opens the section")
+
+    def shown_rolls(self):
+        return [(int(entry.get_attribute("data-die")), int(entry.get_attribute("data-value")),
+                 entry.get_attribute("textContent"))
+                for entry in self.driver.find_elements(By.CSS_SELECTOR, "#rolls > li")]
+
+    def test_the_rolls_are_the_catalogs(self):
+        for seed_text, letter in CASES:
+            with self.subTest(seed=seed_text, letter=letter):
+                self.draw(seed_text, letter)
+                self.assertIsNone(self.section().get_attribute("open"), "the section starts closed")
+                self.assertEqual(self.section().find_element(By.TAG_NAME, "summary").text, "How it was rolled")
+                self.open_with_the_keyboard()
+                expected = self.program.catalog_lines("rolls", "--json", letter, seed_text)
+                shown = self.shown_rolls()
+                self.assertEqual([(die, value) for die, value, _ in shown],
+                                 [(roll["die"], roll["value"]) for roll in expected])
+                for (die, value, text), roll in zip(shown, expected):
+                    self.assertTrue(text.startswith(f"d{die} rolled {value} — {roll['table']}"), text)
+                    if roll["low"] is not None:
+                        self.assertIn(f"({roll['high'] - roll['low'] + 1} in {die})", text)
+                        gives = f'"{roll["gives"]}"' if roll["gives"] else "(no text)"
+                        self.assertTrue(text.endswith(gives), text)
+                    elif roll["gives"] is None:
+                        self.assertTrue(text.endswith("no row"), text)
+                    else:
+                        self.assertTrue(text.endswith(roll["gives"]), text)
+
+    def test_the_first_roll_of_true_random_is_the_category(self):
+        self.draw("5", "t")
+        self.open_with_the_keyboard()
+        die, value, text = self.shown_rolls()[0]
+        self.assertEqual(die, 100)
+        self.assertIn("true-random category", text)
+
+    def test_the_open_section_passes_axe_and_fits_a_phone(self):
+        self.draw("1", "s")
+        self.open_with_the_keyboard()
+        self.assertEqual(self.axe_violations(), [])
+        for width in (360, 1280):
+            for scheme in ("light", "dark"):
+                self.emulate(width, scheme=scheme)
+                overflow = self.driver.execute_script(
+                    "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+                self.assertLessEqual(overflow, 0, f"the page scrolls sideways at {width} pixels")
+                self.screenshot(f"rolls-{width}-{scheme}")
+
+
+if __name__ == "__main__":
+    browser.run()
