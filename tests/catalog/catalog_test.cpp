@@ -247,6 +247,13 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
       {"odds"},
       {"odds", "q"},
       {"document", "x"},
+      {"rolls"},
+      {"rolls", "d"},
+      {"rolls", "q", "1"},
+      {"rolls", "dd", "1"},
+      {"rolls", "d", "x"},
+      {"rolls", "--json", "d"},
+      {"rolls", "d", "1", "2"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     const CatalogRun run = RunCatalog(arguments);
@@ -288,6 +295,33 @@ TEST(CatalogProgram, ListTakesSeedsAsThePromptDoes) {
     EXPECT_EQ(run.status, 0) << seeds[0];
     EXPECT_EQ(run.output, Listed('d', listed.front(), listed.back())) << seeds[0];
   }
+}
+
+// The rolls of a rod as a table and as JSON lines, its seed in every form the
+// prompt takes.
+TEST(CatalogProgram, RollsListsTheRollsThenTheItem) {
+  const std::string table =
+      "#  die  value  table    row  gives\n"
+      "1  d20     11  rod      11   \"Resurrection\"\n"
+      "2  d10      2  charges  -    2 + 40 = 42\n"
+      "\n"
+      "Rod of Resurrection 42 charges left\n";
+  const std::string json =
+      "{\"n\": 1, \"die\": 20, \"value\": 11, \"table\": \"rod\", \"low\": 11, \"high\": 11, "
+      "\"gives\": \"Resurrection\"}\n"
+      "{\"n\": 2, \"die\": 10, \"value\": 2, \"table\": \"charges\", \"low\": null, \"high\": null, "
+      "\"gives\": \"2 + 40 = 42\"}\n";
+  for (const std::string seed : {"17", "+17", "0017", "$11", "65553"}) {
+    const CatalogRun rolls = RunCatalog({"rolls", "d", seed});
+    EXPECT_EQ(rolls.status, 0) << seed;
+    EXPECT_EQ(rolls.output, table) << seed;
+    EXPECT_EQ(RunCatalog({"rolls", "--json", "D", seed}).output, json) << seed;
+  }
+  // The die's extra value matches no row, and the rod gets its charges all
+  // the same.
+  const CatalogRun open = RunCatalog({"rolls", "d", "-28853"});
+  EXPECT_NE(open.output.find("1  d20     21  rod      -    no row\n"), std::string::npos) << open.output;
+  EXPECT_TRUE(open.output.ends_with("\nRod of  46 charges left\n")) << open.output;
 }
 
 // A rare item, found in any case, gives exactly the lines of `list` that hold
