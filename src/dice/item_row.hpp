@@ -264,6 +264,11 @@ void WriteRowPiece(Turn& turn) {
   constexpr Piece kPiece = kRow.pieces[kIndex];
   if constexpr (kPiece.kind == Piece::Kind::kDrawInto) {
     turn.DrawIntoSlot(kPiece.slot, Die{kPiece.number.faces});
+  } else if constexpr (kPiece.kind == Piece::Kind::kText) {
+    turn.out.Constant(kPiece.text());
+    if constexpr (kPiece.line_end_after) turn.out.EndLine();
+  } else if constexpr (kPiece.kind == Piece::Kind::kNumber) {
+    turn.out.Number(kPiece.number.Roll(turn, kPiece.text(), NumberReading::Use::kWritten));
   } else if constexpr (kPiece.kind == Piece::Kind::kWriter) {
     kPiece.writer(turn);
   } else {
@@ -273,8 +278,9 @@ void WriteRowPiece(Turn& turn) {
 
 // Every piece of a row, in order: the whole of each category's generator,
 // whose row opens with its DrawInto pieces. The row is known when the
-// program is built, so its opening draws and writers are made directly,
-// without the switch of Piece::Write; every other piece goes through it.
+// program is built, so its opening draws, texts, numbers and writers are
+// made directly, without the switch of Piece::Write; every other piece goes
+// through it.
 template <const ItemRow& kRow>
 void WriteRow(Turn& turn) {
   [&turn]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {

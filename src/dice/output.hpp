@@ -70,10 +70,8 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  // A text that may go away once the call returns: it is copied. Always
-  // written in place: a turn writes most of its bytes here, and a call would
-  // cost more than the copy of a short text.
-  [[gnu::always_inline]] Output& Text(std::string_view text) {
+  // A text that may go away once the call returns: it is copied.
+  Output& Text(std::string_view text) {
     // The place is taken before the copy: a copy of characters may write
     // anything as far as the compiler knows, and used_ would be read again.
     const std::size_t at = used_;
