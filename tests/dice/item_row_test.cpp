@@ -131,6 +131,30 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
   }
 }
 
+// A category's row written whole, its pieces made directly, writes and draws
+// what the same row writes piece by piece through Piece::Write, from every
+// seed.
+constexpr ItemRow kBeadsLine{"Beads", kLineEnd};
+constexpr ItemRow kEveryKind{DrawInto(kColourRoll, d2), RowOf<kBeadsLine>, Sum(3, d4), kLineEnd,
+                             RolledRow<kColours>, " and ", Times(10, d6, 20), SlotLine<kColours, kColourRoll>};
+
+TEST(ItemRow, ARowWrittenWholeWritesWhatItsPiecesWrite) {
+  for (int seed = -32768; seed <= 32767; ++seed) {
+    testing::StringSink whole_sink;
+    Output whole_out(whole_sink);
+    Turn whole(static_cast<std::int16_t>(seed), whole_out);
+    WriteRow<kEveryKind>(whole);
+    whole_out.Flush();
+    testing::StringSink plain_sink;
+    Output plain_out(plain_sink);
+    Turn plain(static_cast<std::int16_t>(seed), plain_out);
+    WriteEntry(plain, kEveryKind);
+    plain_out.Flush();
+    ASSERT_EQ(whole_sink.written, plain_sink.written) << "seed " << seed;
+    ASSERT_EQ(whole.dice.RandomState(), plain.dice.RandomState()) << "seed " << seed;
+  }
+}
+
 // A slot's roll that matches no row writes nothing and ends no line.
 TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
   testing::StringSink sink;
