@@ -74,8 +74,8 @@ std::string ChanceOf(const ItemRoll& roll);
 // then a blank line and the item as the program prints it.
 void WriteRollTable(Output& out, const RolledItem& item);
 
-// One JSON object per roll:
-// {"n": 1, "die": 20, "value": 11, "table": "rod", "low": 11, "high": 11, "gives": "Resurrection"};
+// One JSON object per roll: {"n": 1, "die": 20, "value": 11, "table": "rod",
+// "low": 11, "high": 11, "gives": "Resurrection"};
 // "low" and "high" are null for a roll that no row took, "gives" too when a
 // table had no row for it; a roll that no table read gives "not read".
 void WriteRollLines(Output& out, const RolledItem& item);

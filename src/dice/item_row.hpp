@@ -87,7 +87,7 @@ inline constexpr Piece kLineEnd{Piece::Kind::kLineEnd};
 
 // A number that names what it counts. A number written in a row without a
 // name of its own takes the text that follows it there, as " charges" does.
-consteval Piece Named(Piece number, std::string_view name) {
+consteval Piece NamedNumber(Piece number, std::string_view name) {
   if (number.kind != Piece::Kind::kNumber) throw "only a number is named";
   number.text_size = static_cast<std::uint32_t>(name.size());
   number.text_data = name.data();

@@ -75,7 +75,12 @@ struct Turn {
     total = total * multiplier + addend;
     if (ReportsRolls()) [[unlikely]] {
       ReportNumber(before, die,
-                   {.name = name, .count = count, .multiplier = multiplier, .addend = addend, .total = total, .use = use});
+                   {.name = name,
+                    .count = count,
+                    .multiplier = multiplier,
+                    .addend = addend,
+                    .total = total,
+                    .use = use});
     }
     return total;
   }

@@ -8,7 +8,9 @@ namespace magic_item {
 
 // The tail of every charged item: a blank, the count, " charges left" and the
 // line end.
-consteval ItemRow ChargesLeft(Piece charges) { return {" ", Named(charges, "charges"), " charges left", kLineEnd}; }
+consteval ItemRow ChargesLeft(Piece charges) {
+  return {" ", NamedNumber(charges, "charges"), " charges left", kLineEnd};
+}
 
 // The line of an item named by a roll on its table, with its charges: the
 // prefix, the name (nothing for a roll that matches no row) and the charges,
