@@ -56,6 +56,7 @@ for package in "$(dirname "$first")"/*.deb; do
 done
 if [[ -n $keep ]]; then
   mkdir -p "$keep"
+  rm -f "$keep"/*.deb "$keep"/*.changes "$keep"/*.buildinfo
   cp "$(dirname "$first")"/*.{deb,changes,buildinfo} "$keep"/
 fi
 exit "$status"
