@@ -13,6 +13,7 @@ constexpr auto kHornMetals = MakeTable<std::string_view>(d20, {
     {20, "Iron"},
 });
 
+// A piece takes no argument: the alignment's mode is given here.
 void WriteOrdinaryAlignment(Turn& turn) { RollAlignment(turn, AlignmentMode::kOrdinary); }
 
 // Half of the horns carry an alignment, drawn onto the open line; any other

@@ -50,7 +50,8 @@ constexpr auto kPrimaryAbilities = MakeTable<std::string_view>(d100, {
 
 // One primary ability line, drawn unlike the previous ability roll; the two
 // highest rolls write an extraordinary power instead, and the line that
-// follows it stays empty. Leaves behind, as the roll to avoid next, the last
+// follows it stays empty: what is written depends on the roll, beyond what a
+// table's row can say. Leaves behind, as the roll to avoid next, the last
 // hundred-sided roll it drew.
 void WriteWeaponPrimaryAbilities(Turn& turn, PreviousAbilityRoll& previous) {
   const int roll = RollUnlikePrevious(turn, previous);
@@ -66,7 +67,8 @@ void WriteWeaponPrimaryAbilities(Turn& turn, PreviousAbilityRoll& previous) {
 }
 
 // The primary abilities of a mind, each drawn unlike the hundred-sided roll
-// before it.
+// before it: the roll to avoid passes from one to the next, which no piece
+// can carry.
 template <int kCount>
 void WriteAbilities(Turn& turn) {
   PreviousAbilityRoll previous;
@@ -79,7 +81,8 @@ void WritePowerAfresh(Turn& turn) {
   WriteWeaponExtraordinaryPowers(turn, previous);
 }
 
-// The alignment, on a line opened with three blanks.
+// The alignment, on a line opened with three blanks; the mode is given
+// here, as a piece takes no argument.
 template <AlignmentMode kMode>
 void WriteAlignmentLine(Turn& turn) {
   turn.out.Text("   ");
