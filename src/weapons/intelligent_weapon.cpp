@@ -96,9 +96,12 @@ template <AlignmentMode kMode>
 constexpr auto kIntelligences = MakeTable<ItemRow>(d100, {
     {34, {"   Intelligence 12, semi-empathy ", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<1>}},
     {59, {"   Intelligence 13, empathy", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<2>}},
-    {79, {"   Intelligence 14, speech", kLineEnd, RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>, WriteAbilities<2>}},
-    {91, {"   Intelligence 15, speech", kLineEnd, RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>, WriteAbilities<3>}},
-    {97, {"   Intelligence 16, speech, can read and", RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>, WriteAbilities<3>}},
+    {79, {"   Intelligence 14, speech", kLineEnd, RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>,
+          WriteAbilities<2>}},
+    {91, {"   Intelligence 15, speech", kLineEnd, RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>,
+          WriteAbilities<3>}},
+    {97, {"   Intelligence 16, speech, can read and", RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>,
+          WriteAbilities<3>}},
     {100, {"   Intelligence 17, speech and telepathy, can read and", kLineEnd, RowOf<kWeaponLanguages>,
            "   Also reads magic", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<3>, WritePowerAfresh}},
 });
