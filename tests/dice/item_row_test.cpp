@@ -131,6 +131,33 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
   }
 }
 
+// A row of every kind of piece, one of them a named row too crowded to be
+// taken in.
+constexpr ItemRow kEveryKind{DrawInto(kColourRoll, d2), "a", Roll(d6), Discard(d4), kLineEnd,
+                             Repeat(Roll(d3), RolledLine<kColours>), SlotRow<kColours, kColourRoll>, RowOf<kSeven>};
+static_assert(kEveryKind.size == 8 && kEveryKind.pieces[7].kind == Piece::Kind::kRow);
+
+// A row written with each piece's kind known when the program is built
+// writes and draws as the loop over its pieces does.
+TEST(ItemRow, AConstantRowWritesAsTheLoopDoes) {
+  for (const std::int16_t seed : {1, 2, 19981, -28853, 6762}) {
+    testing::StringSink looped_sink;
+    Output looped_out(looped_sink);
+    Turn looped(seed, looped_out);
+    WriteEntry(looped, kEveryKind);
+    looped_out.Flush();
+
+    testing::StringSink sink;
+    Output out(sink);
+    Turn turn(seed, out);
+    WriteRow<kEveryKind>(turn);
+    out.Flush();
+    EXPECT_EQ(sink.written, looped_sink.written) << "seed " << seed;
+    EXPECT_EQ(turn.dice.RandomState(), looped.dice.RandomState()) << "seed " << seed;
+    EXPECT_EQ(turn.rolls, looped.rolls) << "seed " << seed;
+  }
+}
+
 // A slot's roll that matches no row writes nothing and ends no line.
 TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
   testing::StringSink sink;
