@@ -13,13 +13,10 @@ constexpr auto kHornMetals = MakeTable<std::string_view>(d20, {
     {20, "Iron"},
 });
 
-// A piece takes no argument: the alignment's mode is given here.
-void WriteOrdinaryAlignment(Turn& turn) { RollAlignment(turn, AlignmentMode::kOrdinary); }
-
 // Half of the horns carry an alignment, drawn onto the open line; any other
 // check, the die's extra value included, ends the line after the blank.
 constexpr auto kHornAlignments = MakeTotalTable<ItemRow>(d100, {
-    {50, {WriteOrdinaryAlignment}},
+    {50, {RollAlignment<AlignmentMode::kOrdinary>}},
     {101, {kLineEnd}},
 });
 

@@ -81,29 +81,25 @@ void WritePowerAfresh(Turn& turn) {
   WriteWeaponExtraordinaryPowers(turn, previous);
 }
 
-// The alignment, on a line opened with three blanks; the mode is given
-// here, as a piece takes no argument.
+// The alignment, on a line opened with three blanks.
 template <AlignmentMode kMode>
-void WriteAlignmentLine(Turn& turn) {
-  turn.out.Text("   ");
-  RollAlignment(turn, kMode);
-}
+constexpr ItemRow kAlignmentLine{"   ", RollAlignment<kMode>};
 
 // Each intelligence writes its lines in this order. The first line of
 // intelligence 16 goes on with the languages; the die's extra value gives no
 // mind at all.
 template <AlignmentMode kMode>
 constexpr auto kIntelligences = MakeTable<ItemRow>(d100, {
-    {34, {"   Intelligence 12, semi-empathy ", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<1>}},
-    {59, {"   Intelligence 13, empathy", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<2>}},
-    {79, {"   Intelligence 14, speech", kLineEnd, RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>,
+    {34, {"   Intelligence 12, semi-empathy ", kLineEnd, RowOf<kAlignmentLine<kMode>>, WriteAbilities<1>}},
+    {59, {"   Intelligence 13, empathy", kLineEnd, RowOf<kAlignmentLine<kMode>>, WriteAbilities<2>}},
+    {79, {"   Intelligence 14, speech", kLineEnd, RowOf<kWeaponLanguages>, RowOf<kAlignmentLine<kMode>>,
           WriteAbilities<2>}},
-    {91, {"   Intelligence 15, speech", kLineEnd, RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>,
+    {91, {"   Intelligence 15, speech", kLineEnd, RowOf<kWeaponLanguages>, RowOf<kAlignmentLine<kMode>>,
           WriteAbilities<3>}},
-    {97, {"   Intelligence 16, speech, can read and", RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>,
+    {97, {"   Intelligence 16, speech, can read and", RowOf<kWeaponLanguages>, RowOf<kAlignmentLine<kMode>>,
           WriteAbilities<3>}},
     {100, {"   Intelligence 17, speech and telepathy, can read and", kLineEnd, RowOf<kWeaponLanguages>,
-           "   Also reads magic", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<3>, WritePowerAfresh}},
+           "   Also reads magic", kLineEnd, RowOf<kAlignmentLine<kMode>>, WriteAbilities<3>, WritePowerAfresh}},
 });
 
 }  // namespace
