@@ -30,9 +30,7 @@ struct Fraction {
 };
 
 // The game's own random source: a 16-bit linear congruential generator whose
-// whole state is RandomState, set from the seed at the start of a turn. It
-// runs at compile time too, so that properties of its cycle can be computed
-// and checked when the program is built.
+// whole state is RandomState, set from the seed at the start of a turn.
 class Dice {
  public:
   constexpr explicit Dice(std::int16_t seed) : random_state_(seed) {}
@@ -62,25 +60,5 @@ class Dice {
 
 // The number of states of the generator's cycle: every 16-bit value once.
 inline constexpr int kCycleLength = 65536;
-
-// The longest run of equal rolls that the die gives anywhere in the cycle,
-// found by drawing it from every state in turn. A run longer than `most` is
-// not expected of any die the program uses and fails the computation.
-constexpr int LongestRunOfEqualRolls(Die die, int most = 64) {
-  Dice dice(0);
-  int previous = 0;
-  int run = 0;
-  int longest = 0;
-  // Past the whole cycle by `most` draws, so that a run across its start
-  // counts whole.
-  for (int draw = 0; draw < kCycleLength + most; ++draw) {
-    const int roll = dice.RollDie(die);
-    run = roll == previous ? run + 1 : 1;
-    previous = roll;
-    if (run > longest) longest = run;
-  }
-  if (longest >= most) throw "a run of equal rolls longer than expected";
-  return longest;
-}
 
 }  // namespace magic_item

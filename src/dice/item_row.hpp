@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "dice/table.hpp"
 #include "dice/turn.hpp"
@@ -36,8 +37,8 @@ struct ItemRow;
 //  - a roll drawn and not written,
 //  - an opening roll drawn into a slot of the turn, for a later piece,
 //  - a line end,
-//  - a writer of its own: a sub-table's piece (see PieceOf, LineOf, PieceAt
-//    and LineAt) or anything else that draws and writes,
+//  - a writer of its own: a sub-table's piece (see RolledRow, RolledLine,
+//    SlotRow and SlotLine) or anything else that draws and writes,
 //  - a writer repeated a rolled number of times (see Repeat),
 //  - every piece of a named row (see RowOf).
 // Kept small, so that the few pieces of most rows share a cache line or two:
@@ -73,7 +74,13 @@ struct Piece {
 
   constexpr std::string_view text() const { return {text_data, text_size}; }
 
+  // Writes the piece, whatever its kind.
   void Write(Turn& turn) const;
+  // Writes the piece as one of the kind named: what Write does for that kind,
+  // for a caller that knows the kind when the program is built. Always
+  // inlined: a call to it costs more than most kinds do.
+  template <Kind kKind>
+  [[gnu::always_inline]] inline void WriteAs(Turn& turn) const;
 };
 
 static_assert(sizeof(Piece) <= 24, "a piece stays within 24 bytes");
@@ -94,8 +101,9 @@ consteval Piece Times(int multiplier, Die die, int addend = 0) {
 // A roll whose value nothing uses; it still moves the dice on.
 consteval Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}}; }
 
-// A roll drawn into a slot of the turn and not written, for a later PieceAt
-// or LineAt to read.
+// A roll drawn into a slot of the turn and not written, for a later SlotRow
+// or SlotLine to read. A generator draws its opening rolls so, as the first
+// pieces of its row.
 consteval Piece DrawInto(Slot slot, Die die) {
   Piece piece{Piece::Kind::kDrawInto, {.faces = RowNumber(die.faces)}};
   piece.slot = slot.index;
@@ -103,7 +111,7 @@ consteval Piece DrawInto(Slot slot, Die die) {
 }
 
 // A writer written `count` times over, the count drawn first:
-// Repeat(Roll(d10), LineOf<kStones>) is one to ten lines, each drawn on its own.
+// Repeat(Roll(d10), RolledLine<kStones>) is one to ten lines, each drawn on its own.
 consteval Piece Repeat(Piece count, Piece repeated) {
   if (count.kind != Piece::Kind::kNumber || repeated.kind != Piece::Kind::kWriter) {
     throw "Repeat takes a rolled number and a writer";
@@ -168,57 +176,90 @@ void WriteEntry(Turn& turn, const ItemRow* row);
 inline void WriteEntry(Turn& turn, const std::string_view& text) { WriteEntry(turn, &text); }
 inline void WriteEntry(Turn& turn, const ItemRow& row) { WriteEntry(turn, &row); }
 
-// The row of a roll drawn earlier.
+template <Piece::Kind kKind>
+void Piece::WriteAs(Turn& turn) const {
+  if constexpr (kKind == Kind::kText) {
+    turn.out.Constant(text());
+    if (line_end_after) turn.out.EndLine();
+  } else if constexpr (kKind == Kind::kLineEnd) {
+    turn.out.EndLine();
+  } else if constexpr (kKind == Kind::kNumber) {
+    turn.out.Number(number.Roll(turn));
+  } else if constexpr (kKind == Kind::kDiscard) {
+    number.Roll(turn);
+  } else if constexpr (kKind == Kind::kDrawInto) {
+    turn.rolls[slot] = turn.RollDie(Die{number.faces});
+  } else if constexpr (kKind == Kind::kWriter) {
+    writer(turn);
+  } else if constexpr (kKind == Kind::kRepeat) {
+    for (int times = number.Roll(turn); times > 0; --times) writer(turn);
+  } else if constexpr (kKind == Kind::kRow) {
+    WriteEntry(turn, row);
+  }
+}
+
+// The helpers that write a table's row are named on two axes. The first word
+// says when the roll is drawn: Roll and Rolled draw it there and then with the
+// table's die, Write takes a roll drawn before, and Slot reads the opening
+// roll that a DrawInto piece left in its slot. The last word says what
+// follows: a Row ends no line, a Line ends the row's line, unless the roll
+// matches no row, which writes nothing and leaves the line open.
+
+// The row of a roll drawn before.
 template <typename AnyTable>
-void WriteRowOf(Turn& turn, const AnyTable& table, int roll) {
+void WriteRow(Turn& turn, const AnyTable& table, int roll) {
   WriteEntry(turn, table.Find(roll));
 }
 
-// The row of an opening roll drawn earlier into a slot.
+// The row of a roll drawn before, then a line end.
 template <typename AnyTable>
-void WriteRowAt(Turn& turn, const AnyTable& table, Slot slot) {
-  WriteRowOf(turn, table, turn.RollIn(slot));
-}
-
-// The row of a roll drawn now with the table's die.
-template <typename AnyTable>
-void RollRowOf(Turn& turn, const AnyTable& table) {
-  WriteEntry(turn, turn.RollOn(table));
-}
-
-// The row of a roll drawn earlier, then a line end; neither for a roll that
-// matches no row, so that the line stays open.
-template <typename AnyTable>
-void WriteLineOf(Turn& turn, const AnyTable& table, int roll) {
+void WriteLine(Turn& turn, const AnyTable& table, int roll) {
   if (const auto* entry = table.Find(roll)) {
     WriteEntry(turn, entry);
     turn.out.EndLine();
   }
 }
 
+// The row of a roll drawn now with the table's die.
 template <typename AnyTable>
-void RollLineOf(Turn& turn, const AnyTable& table) {
-  WriteLineOf(turn, table, turn.RollDie(table.die));
+void RollRow(Turn& turn, const AnyTable& table) {
+  WriteEntry(turn, turn.RollOn(table));
 }
 
-// Row pieces that roll on a sub-table: PieceOf<kTable> writes the piece of its
-// row; LineOf<kTable> writes the piece and a line end, or neither when the
-// roll matches no row.
+// The row of a roll drawn now, then a line end.
+template <typename AnyTable>
+void RollLine(Turn& turn, const AnyTable& table) {
+  WriteLine(turn, table, turn.RollDie(table.die));
+}
+
+// Row pieces that draw their roll on a sub-table where they stand:
+// RolledRow<kTable> writes the row it picks, RolledLine<kTable> the row and a
+// line end.
 template <const auto& kTable>
-inline constexpr Piece PieceOf{+[](Turn& turn) { RollRowOf(turn, kTable); }};
+inline constexpr Piece RolledRow{+[](Turn& turn) { RollRow(turn, kTable); }};
 
 template <const auto& kTable>
-inline constexpr Piece LineOf{+[](Turn& turn) { RollLineOf(turn, kTable); }};
+inline constexpr Piece RolledLine{+[](Turn& turn) { RollLine(turn, kTable); }};
 
-// Row pieces that read an opening roll drawn earlier into a slot:
-// PieceAt<kTable, kSlot> writes the piece of the row that the slot's roll
-// picks; LineAt<kTable, kSlot> writes the piece and a line end, or neither
-// when the roll matches no row.
+// Row pieces that read the opening roll that an earlier DrawInto piece drew
+// into the slot: SlotRow<kTable, kSlot> writes the row it picks,
+// SlotLine<kTable, kSlot> the row and a line end.
 template <const auto& kTable, Slot kSlot>
-inline constexpr Piece PieceAt{+[](Turn& turn) { WriteRowAt(turn, kTable, kSlot); }};
+inline constexpr Piece SlotRow{+[](Turn& turn) { WriteRow(turn, kTable, turn.RollIn(kSlot)); }};
 
 template <const auto& kTable, Slot kSlot>
-inline constexpr Piece LineAt{+[](Turn& turn) { WriteLineOf(turn, kTable, turn.RollIn(kSlot)); }};
+inline constexpr Piece SlotLine{+[](Turn& turn) { WriteLine(turn, kTable, turn.RollIn(kSlot)); }};
+
+// Every piece of a row, in order: the whole of each category's generator,
+// whose row opens with its DrawInto pieces. The row is known when the
+// program is built, and so is each piece's kind: the pieces are written
+// without the switch of Piece::Write.
+template <const ItemRow& kRow>
+void WriteRow(Turn& turn) {
+  [&turn]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
+    (kRow.pieces[kIndex].template WriteAs<kRow.pieces[kIndex].kind>(turn), ...);
+  }(std::make_index_sequence<kRow.size>{});
+}
 
 // A row piece that writes every piece of a named row, in order: RowOf<kRow>.
 template <const ItemRow& kRow>

@@ -24,16 +24,6 @@ struct Slot {
   }
 };
 
-// A die to draw again until it differs from a roll, with the longest run of
-// equal rolls that the generator's cycle gives for it, found when the program
-// is built.
-struct RedrawnDie {
-  Die die;
-  int longest_run;
-
-  consteval RedrawnDie(Die redrawn) : die(redrawn), longest_run(LongestRunOfEqualRolls(redrawn)) {}
-};
-
 // Everything one turn's generators share: the dice, the output and the
 // opening rolls. A new Turn starts each turn, so nothing carries over from
 // the turn before.
@@ -49,10 +39,8 @@ struct Turn {
 
   // Draws one opening roll into its slot and returns it.
   int DrawInto(Slot slot, Die die) { return rolls[slot.index] = RollDie(die); }
-  // The opening roll drawn into the slot; 0 before any draw. A generator may
-  // also keep a count of its own there, as a list keeps the rolls still to make.
+  // The opening roll drawn into the slot; 0 before any draw.
   int RollIn(Slot slot) const { return rolls[slot.index]; }
-  int& RollIn(Slot slot) { return rolls[slot.index]; }
 
   // A total that starts at 0 and receives `count` rolls of the die, in order.
   int RollDice(int count, Die die) {
@@ -61,12 +49,13 @@ struct Turn {
     return total;
   }
 
-  // Draws the die again for as long as it shows `previous`. No run of equal
-  // rolls is longer than the die's longest run in the cycle, so the draw
-  // after that many always differs and the loop needs no other end.
-  int RollOtherThan(RedrawnDie redrawn, int previous) {
-    int roll = RollDie(redrawn.die);
-    for (int draws = 1; roll == previous && draws <= redrawn.longest_run; ++draws) roll = RollDie(redrawn.die);
+  // Draws the die again for as long as it shows `previous`. Within one cycle
+  // the dice pass through every state, so a die of two faces or more shows
+  // another roll before the cycle ends and the bound is never met; the suite
+  // sweeps every state for the longest run of each die that is drawn so.
+  int RollOtherThan(Die die, int previous) {
+    int roll = RollDie(die);
+    for (int draws = 1; roll == previous && draws < kCycleLength; ++draws) roll = RollDie(die);
     return roll;
   }
 

@@ -48,8 +48,8 @@ constexpr auto kElvenSizes = MakeTable<std::string_view>(d100, {
 // What follows the type of ordinary armor: the bonus and the folk it is
 // sized for; a shield draws the size roll too, and ends the line after the
 // bonus.
-constexpr ItemRow kSizedArmor{PieceAt<kArmorBonuses, kBonusRoll>, " sized for ", LineOf<kArmorSizes>};
-constexpr ItemRow kShield{PieceAt<kArmorBonuses, kBonusRoll>, Discard(d100), kLineEnd};
+constexpr ItemRow kSizedArmor{SlotRow<kArmorBonuses, kBonusRoll>, " sized for ", RolledLine<kArmorSizes>};
+constexpr ItemRow kShield{SlotRow<kArmorBonuses, kBonusRoll>, Discard(d100), kLineEnd};
 
 constexpr ItemRow kPlateMail{"Plate Mail ", RowOf<kSizedArmor>};
 
@@ -72,18 +72,18 @@ constexpr auto kArmorTypes = MakeTable<ItemRow>(d19, {
 // shield: the rolls that name one read as plate mail. The die's extra value
 // names no type, and the bonus and the size follow all the same.
 constexpr auto kBaseArmor = MakeTotalTable<ItemRow>(d19, {
-    {14, {PieceAt<kArmorTypes, kBaseRoll>}},
+    {14, {SlotRow<kArmorTypes, kBaseRoll>}},
     {17, {RowOf<kPlateMail>}},
-    {19, {PieceAt<kArmorTypes, kBaseRoll>}},
+    {19, {SlotRow<kArmorTypes, kBaseRoll>}},
     {20, {RowOf<kSizedArmor>}},
 });
 
 constexpr auto kSpecialArmor = MakeTable<ItemRow>(d20, {
     {2, {"Armor of Command ", kLineEnd}},
-    {4, {"Armor of Blending: ", PieceAt<kBaseArmor, kBaseRoll>}},
-    {6, {"Armor of Missile Attraction: ", PieceAt<kBaseArmor, kBaseRoll>}},
+    {4, {"Armor of Blending: ", SlotRow<kBaseArmor, kBaseRoll>}},
+    {6, {"Armor of Missile Attraction: ", SlotRow<kBaseArmor, kBaseRoll>}},
     {8, {"Armor of Rage ", kLineEnd}},
-    {10, {"Elven Chain Mail ", PieceAt<kElvenBonuses, kElvenRoll>, " sized for ", LineOf<kElvenSizes>}},
+    {10, {"Elven Chain Mail ", SlotRow<kElvenBonuses, kElvenRoll>, " sized for ", RolledLine<kElvenSizes>}},
     {12, {"Plate Mail of Etherealness", kLineEnd}},
     {14, {"Plate Mail of Fear ", Times(2, d2), " charges", kLineEnd}},
     {16, {"Plate Mail of Vulnerability", kLineEnd}},
@@ -92,18 +92,17 @@ constexpr auto kSpecialArmor = MakeTable<ItemRow>(d20, {
 });
 
 constexpr auto kArmor = MakeTotalTable<ItemRow>(d20, {
-    {19, {PieceAt<kArmorTypes, kArmorRoll>}},
-    {21, {PieceAt<kSpecialArmor, kBonusRoll>}},
+    {19, {SlotRow<kArmorTypes, kArmorRoll>}},
+    {21, {SlotRow<kSpecialArmor, kBonusRoll>}},
 });
+
+constexpr ItemRow kArmorItem{
+    DrawInto(kArmorRoll, d20), DrawInto(kBonusRoll, d20), DrawInto(kElvenRoll, d20), DrawInto(kBaseRoll, d19),
+    SlotRow<kArmor, kArmorRoll>,
+};
 
 }  // namespace
 
-void GenerateArmor(Turn& turn) {
-  turn.DrawInto(kArmorRoll, d20);
-  turn.DrawInto(kBonusRoll, d20);
-  turn.DrawInto(kElvenRoll, d20);
-  turn.DrawInto(kBaseRoll, d19);
-  WriteRowAt(turn, kArmor, kArmorRoll);
-}
+void GenerateArmor(Turn& turn) { WriteRow<kArmorItem>(turn); }
 
 }  // namespace magic_item

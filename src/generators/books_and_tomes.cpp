@@ -22,7 +22,7 @@ constexpr auto kBooks = MakeTable<ItemRow>(d20, {
     {9, {"Libram of Silver magic", kLineEnd}},
     {10, {"Manual of Bodily Health", kLineEnd}},
     {11, {"Manual of Gainful Exercise", kLineEnd}},
-    {12, {"Manual of Golems - ", LineOf<kGolemKinds>}},
+    {12, {"Manual of Golems - ", RolledLine<kGolemKinds>}},
     {13, {"Manual of Puissant Skill at Arms", kLineEnd}},
     {14, {"Manual of Quickness in Action", kLineEnd}},
     {15, {"Manual of Stealthy Pilfering", kLineEnd}},
@@ -33,8 +33,10 @@ constexpr auto kBooks = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - book,tome,libram", kLineEnd}},
 });
 
+constexpr ItemRow kBookOrTome{RolledRow<kBooks>};
+
 }  // namespace
 
-void GenerateBookOrTome(Turn& turn) { RollRowOf(turn, kBooks); }
+void GenerateBookOrTome(Turn& turn) { WriteRow<kBookOrTome>(turn); }
 
 }  // namespace magic_item

@@ -47,12 +47,13 @@ constexpr auto kTracksWithRepeats = MakeTable<std::string_view>(d8, {
 
 constexpr int kTrackNames = 4;
 
-// Each name differs from the one before it. The roll after the last name is
-// drawn all the same.
+// Each name differs from the one before it, drawn again while it repeats
+// it: a draw that depends on the draw before, which no piece can say. The
+// roll after the last name is drawn all the same.
 void WriteTracksWithoutRepeats(Turn& turn) {
   int track = turn.RollDie(kTracksWithoutRepeats.die);
   for (int name = 0; name < kTrackNames; ++name) {
-    WriteRowOf(turn, kTracksWithoutRepeats, track);
+    WriteRow(turn, kTracksWithoutRepeats, track);
     track = turn.RollOtherThan(kTracksWithoutRepeats.die, track);
   }
 }
@@ -61,7 +62,7 @@ void WriteTracksWithoutRepeats(Turn& turn) {
 // extra value included, names may repeat.
 constexpr auto kTrackTables = MakeTotalTable<ItemRow>(d6, {
     {3, {WriteTracksWithoutRepeats}},
-    {7, {Repeat(kTrackNames, PieceOf<kTracksWithRepeats>)}},
+    {7, {Repeat(kTrackNames, RolledRow<kTracksWithRepeats>)}},
 });
 
 // The d6 that picks the track table comes before a d8 that nothing uses.
@@ -71,7 +72,7 @@ constexpr ItemRow kBootsOfVariedTracks{
     DrawInto(kTrackTableRoll, d6), Discard(d8),
     "Boots of Varied Tracks", kLineEnd,
     " Tracks are:", kLineEnd,
-    PieceAt<kTrackTables, kTrackTableRoll>, kLineEnd,
+    SlotRow<kTrackTables, kTrackTableRoll>, kLineEnd,
 };
 
 constexpr auto kBoots = MakeTable<ItemRow>(d20, {
@@ -82,10 +83,10 @@ constexpr auto kBoots = MakeTable<ItemRow>(d20, {
     {5, {"Boots of Striding and Springing", kLineEnd}},
     {6, {"Boots of the North", kLineEnd}},
     {7, {RowOf<kBootsOfVariedTracks>}},
-    {8, {"Winged Boots ", LineOf<kWingedBootClasses>}},
+    {8, {"Winged Boots ", RolledLine<kWingedBootClasses>}},
     {9, {"Bracers of Archery", kLineEnd}},
     {10, {"Bracers of Brachiation", kLineEnd}},
-    {12, {"Bracers of Defense AC ", LineOf<kBracerArmourClasses>}},
+    {12, {"Bracers of Defense AC ", RolledLine<kBracerArmourClasses>}},
     {13, {"Bracers of Defenselessness", kLineEnd}},
     {14, {"Gauntlets of Dexterity", kLineEnd}},
     {15, {"Gauntlets of Fumbling", kLineEnd}},
@@ -96,8 +97,10 @@ constexpr auto kBoots = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - boots,bracers,gloves", kLineEnd}},
 });
 
+constexpr ItemRow kBootsOrGloves{RolledRow<kBoots>};
+
 }  // namespace
 
-void GenerateBootsOrGloves(Turn& turn) { RollRowOf(turn, kBoots); }
+void GenerateBootsOrGloves(Turn& turn) { WriteRow<kBootsOrGloves>(turn); }
 
 }  // namespace magic_item

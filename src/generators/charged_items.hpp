@@ -15,7 +15,7 @@ constexpr ItemRow ChargesLeft(Piece charges) { return {" ", charges, " charges l
 // which every item gets whatever its name roll.
 template <const auto& kNames, const ItemRow& kCharges>
 constexpr ItemRow ChargedItem(std::string_view prefix) {
-  return {prefix, PieceOf<kNames>, RowOf<kCharges>};
+  return {prefix, RolledRow<kNames>, RowOf<kCharges>};
 }
 
 }  // namespace magic_item

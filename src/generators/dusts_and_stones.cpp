@@ -35,7 +35,7 @@ constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, {
     {9, {"Incense of Obsession ", Sum(2, d4), " charges", kLineEnd}},
     // A count, then one line per stone, each drawn on its own; a stone roll
     // of the die's extra value writes no line.
-    {10, {"Ioun Stones", kLineEnd, Repeat(Roll(d10), LineOf<kIounStones>)}},
+    {10, {"Ioun Stones", kLineEnd, Repeat(Roll(d10), RolledLine<kIounStones>)}},
     {11, {"Keoghtom's Ointment ", Roll(d3), " uses", kLineEnd}},
     {12, {"Nolzur's Marvelous Pigments ", Roll(d4), " jars", kLineEnd}},
     {13, {"Philosopher's Stone", kLineEnd}},
@@ -48,8 +48,10 @@ constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - Candles,Dusts,Ointments,Incense,Stones", kLineEnd}},
 });
 
+constexpr ItemRow kDustOrStone{RolledRow<kDustsAndStones>};
+
 }  // namespace
 
-void GenerateDustOrStone(Turn& turn) { RollRowOf(turn, kDustsAndStones); }
+void GenerateDustOrStone(Turn& turn) { WriteRow<kDustOrStone>(turn); }
 
 }  // namespace magic_item

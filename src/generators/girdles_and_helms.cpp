@@ -17,7 +17,7 @@ constexpr auto kGiantKinds = MakeTable<std::string_view>(d100, {
 constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, {
     {3, {"Girdle of Dwarvenkind", kLineEnd}},
     {4, {"Girdle of Femininity/Masculinity", kLineEnd}},
-    {6, {"Girdle of ", PieceOf<kGiantKinds>, " Giant Strength", kLineEnd}},
+    {6, {"Girdle of ", RolledRow<kGiantKinds>, " Giant Strength", kLineEnd}},
     {9, {"Girdle of Many Pouches", kLineEnd}},
     {10, {"Hat of Disguise", kLineEnd}},
     {11, {"Hat of Stupidity", kLineEnd}},
@@ -30,8 +30,10 @@ constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - girdles,hats,helms", kLineEnd}},
 });
 
+constexpr ItemRow kGirdleOrHelm{RolledRow<kGirdlesAndHelms>};
+
 }  // namespace
 
-void GenerateGirdleOrHelm(Turn& turn) { RollRowOf(turn, kGirdlesAndHelms); }
+void GenerateGirdleOrHelm(Turn& turn) { WriteRow<kGirdleOrHelm>(turn); }
 
 }  // namespace magic_item

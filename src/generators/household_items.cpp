@@ -17,7 +17,7 @@ constexpr auto kHouseholdItems = MakeTable<ItemRow>(d20, {
     {2, {"Brazier of Sleep Smoke", kLineEnd}},
     {3, {"Broom of Animated Attack", kLineEnd}},
     {4, {"Broom of Flying", kLineEnd}},
-    {5, {"Carpet of Flying -", LineOf<kCarpetCapacities>}},
+    {5, {"Carpet of Flying -", RolledLine<kCarpetCapacities>}},
     {6, {"Mattock of the Titans", kLineEnd}},
     {7, {"Maul of the Titons", kLineEnd}},
     {8, {"Mirror of Life Trapping", kLineEnd}},
@@ -34,8 +34,10 @@ constexpr auto kHouseholdItems = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - Household Items and Tools", kLineEnd}},
 });
 
+constexpr ItemRow kHouseholdItem{RolledRow<kHouseholdItems>};
+
 }  // namespace
 
-void GenerateHouseholdItem(Turn& turn) { RollRowOf(turn, kHouseholdItems); }
+void GenerateHouseholdItem(Turn& turn) { WriteRow<kHouseholdItem>(turn); }
 
 }  // namespace magic_item

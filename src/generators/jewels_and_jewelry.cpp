@@ -90,7 +90,7 @@ constexpr auto kJewels = MakeTable<ItemRow>(d40, {
     {2, {"Amulet of Life Protection", kLineEnd}},
     {3, {"Amulet of the Planes", kLineEnd}},
     {4, {"Amulet of Proof against Detection and Location", kLineEnd}},
-    {5, {"Amulet Versus Undead ", LineOf<kUndeadLevels>}},
+    {5, {"Amulet Versus Undead ", RolledLine<kUndeadLevels>}},
     {6, {Roll(d4, 4), " Beads of Force", kLineEnd}},
     {7, {"Brooch of Shielding", kLineEnd}},
     {8, {"Gem of Brightness", kLineEnd}},
@@ -98,30 +98,30 @@ constexpr auto kJewels = MakeTable<ItemRow>(d40, {
     {10, {"Gem of Seeing", kLineEnd}},
     {11, {"Jewel of Attacks", kLineEnd}},
     {12, {"Jewel of Flawlessness ", Sum(10, d5), " facets", kLineEnd}},
-    {13, {"Medallion of ESP ", LineOf<kEspRanges>}},
+    {13, {"Medallion of ESP ", RolledLine<kEspRanges>}},
     {14, {"Medallion of Thought Protection", kLineEnd}},
     {15, {"Necklace of Adaptation", kLineEnd}},
-    {17, {"Necklace of Missles  ", LineOf<kMissiles>}},
+    {17, {"Necklace of Missles  ", RolledLine<kMissiles>}},
     // A roll nothing uses, the necklace's line, then a count of special beads
     // and one line per bead.
-    {18, {Discard(d20), "Necklace of Prayer Beads", kLineEnd, Repeat(Roll(d4, 1), LineOf<kPrayerBeads>)}},
+    {18, {Discard(d20), "Necklace of Prayer Beads", kLineEnd, Repeat(Roll(d4, 1), RolledLine<kPrayerBeads>)}},
     {19, {"Necklace of Strangulation", kLineEnd}},
     {20, {"Dm's Choice - jewels,jewelry,phylacteries", kLineEnd}},
-    {21, {PieceOf<kPowerPearls>, LineOf<kPearlLevels>}},
+    {21, {RolledRow<kPowerPearls>, RolledLine<kPearlLevels>}},
     {22, {"Pearl of the Sirines", kLineEnd}},
-    {23, {LineOf<kWisdomPearls>}},
+    {23, {RolledLine<kWisdomPearls>}},
     {24, {"Periapt of Foul Rotting", kLineEnd}},
     {25, {"Periapt of Health", kLineEnd}},
-    {26, {"Periapt of Proof Against Poison ", LineOf<kPeriaptBonuses>}},
+    {26, {"Periapt of Proof Against Poison ", RolledLine<kPeriaptBonuses>}},
     {27, {"Periapt of Wound Closure", kLineEnd}},
     {28, {"Phylactery of Faithfulness", kLineEnd}},
-    {29, {"Phylactery of Long Years ", LineOf<kLongYearsReversed>}},
+    {29, {"Phylactery of Long Years ", RolledLine<kLongYearsReversed>}},
     {30, {"Phylactery of Monstrous Attention", kLineEnd}},
     {31, {"Scarab of Death", kLineEnd}},
     {32, {"Scarab of Enraging Enemies ", Roll(d6, 18), " charges", kLineEnd}},
     {33, {"Scarab of Insanity ", Roll(d8, 8), " charges", kLineEnd}},
     {34, {"Scarab of Protection", kLineEnd}},
-    {35, {"Scarab Versus ", PieceOf<kGolemKinds>, " Golems", kLineEnd}},
+    {35, {"Scarab Versus ", RolledRow<kGolemKinds>, " Golems", kLineEnd}},
     {36, {"Talisman of Pure Good", kLineEnd}},
     {37, {"Talisman of the Sphere", kLineEnd}},
     {38, {"Talisman of Ultimate Evil", kLineEnd}},
@@ -129,8 +129,10 @@ constexpr auto kJewels = MakeTable<ItemRow>(d40, {
     {40, {"Dm's Choice - jewels,jewelry,phylacteries", kLineEnd}},
 });
 
+constexpr ItemRow kJewelOrJewelry{RolledRow<kJewels>};
+
 }  // namespace
 
-void GenerateJewelOrJewelry(Turn& turn) { RollRowOf(turn, kJewels); }
+void GenerateJewelOrJewelry(Turn& turn) { WriteRow<kJewelOrJewelry>(turn); }
 
 }  // namespace magic_item

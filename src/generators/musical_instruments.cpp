@@ -13,12 +13,10 @@ constexpr auto kHornMetals = MakeTable<std::string_view>(d20, {
     {20, "Iron"},
 });
 
-void OrdinaryAlignment(Turn& turn) { RollAlignment(turn, AlignmentMode::kOrdinary); }
-
 // Half of the horns carry an alignment, drawn onto the open line; any other
 // check, the die's extra value included, ends the line after the blank.
 constexpr auto kHornAlignments = MakeTotalTable<ItemRow>(d100, {
-    {50, {OrdinaryAlignment}},
+    {50, {RollAlignment<AlignmentMode::kOrdinary>}},
     {101, {kLineEnd}},
 });
 
@@ -36,7 +34,7 @@ constexpr auto kInstruments = MakeTable<ItemRow>(d20, {
     {11, {"Horn of Fog", kLineEnd}},
     {12, {"Horn of Goodness(Evil)", kLineEnd}},
     {13, {"Horn of the Tritons", kLineEnd}},
-    {14, {PieceOf<kHornMetals>, " Horn of Valhalla ", PieceOf<kHornAlignments>}},
+    {14, {RolledRow<kHornMetals>, " Horn of Valhalla ", RolledRow<kHornAlignments>}},
     {15, {"Lyre of Building", kLineEnd}},
     {16, {"Pipes of Haunting", kLineEnd}},
     {17, {"Pipes of Pain", kLineEnd}},
@@ -45,8 +43,10 @@ constexpr auto kInstruments = MakeTable<ItemRow>(d20, {
     {20, {"Dm's Choice - Musical Instruments", kLineEnd}},
 });
 
+constexpr ItemRow kMusicalInstrument{RolledRow<kInstruments>};
+
 }  // namespace
 
-void GenerateMusicalInstrument(Turn& turn) { RollRowOf(turn, kInstruments); }
+void GenerateMusicalInstrument(Turn& turn) { WriteRow<kMusicalInstrument>(turn); }
 
 }  // namespace magic_item

@@ -86,13 +86,13 @@ constexpr auto kWaterBreathingDoses = MakeTotalTable<std::string_view>(d4, {
 });
 
 constexpr auto kPotions = MakeTable<ItemRow>(d60, {
-    {1, {LineOf<kAnimalControl>}},
+    {1, {RolledLine<kAnimalControl>}},
     {2, {"Potion of Clairaudience", kLineEnd}},
     {3, {"Potion of Clairvoyance", kLineEnd}},
     {4, {"Potion of Climbing", kLineEnd}},
     {6, {"Potion of Delusion", kLineEnd}},
     {7, {"Potion of Diminution", kLineEnd}},
-    {8, {LineOf<kDragonControl>}},
+    {8, {RolledLine<kDragonControl>}},
     {9, {"Elixir of Health", kLineEnd}},
     {11, {"Elixir of Madness", kLineEnd}},
     {12, {"Elixir of Youth", kLineEnd}},
@@ -103,19 +103,19 @@ constexpr auto kPotions = MakeTable<ItemRow>(d60, {
     {18, {"Potion of Flying", kLineEnd}},
     {19, {"Potion of Gaseous Form", kLineEnd}},
     {20, {"Dm's Choice - Potion", kLineEnd}},
-    {21, {LineOf<kGiantControl>}},
-    {22, {LineOf<kGiantStrength>}},
+    {21, {RolledLine<kGiantControl>}},
+    {22, {RolledLine<kGiantStrength>}},
     {23, {"Potion of Growth", kLineEnd}},
     {25, {"Potion of Healing", kLineEnd}},
     {26, {"Potion of Heroism", kLineEnd}},
-    {27, {LineOf<kHumanControl>}},
+    {27, {RolledLine<kHumanControl>}},
     {28, {"Potion of Invisibility", kLineEnd}},
     {29, {"Potion of Invulnerability", kLineEnd}},
     {30, {"Potion of Levitation", kLineEnd}},
     {31, {"Potion of Longevity", kLineEnd}},
     {32, {"Oil of Acid Resistance", kLineEnd}},
     {33, {"Oil of Disenchantment", kLineEnd}},
-    {34, {LineOf<kElementalInvulnerability>}},
+    {34, {RolledLine<kElementalInvulnerability>}},
     {35, {"Oil of Etheralness", kLineEnd}},
     {36, {"Oil of Fiery Burning", kLineEnd}},
     {37, {"Oil of Fumbling", kLineEnd}},
@@ -135,15 +135,17 @@ constexpr auto kPotions = MakeTable<ItemRow>(d60, {
     {53, {"Potion of Super Heroism", kLineEnd}},
     {54, {"Potion of Sweet Water", kLineEnd}},
     {55, {"Potion of Treasure Finding", kLineEnd}},
-    {56, {LineOf<kUndeadControl>}},
+    {56, {RolledLine<kUndeadControl>}},
     {57, {"Potion of Ventriloquism", kLineEnd}},
     {58, {"Potion of Vitality", kLineEnd}},
-    {59, {"Potion of Water Breathing ", LineOf<kWaterBreathingDoses>}},
+    {59, {"Potion of Water Breathing ", RolledLine<kWaterBreathingDoses>}},
     {60, {"Dm's Choice - Potion", kLineEnd}},
 });
 
+constexpr ItemRow kPotion{RolledRow<kPotions>};
+
 }  // namespace
 
-void GeneratePotion(Turn& turn) { RollRowOf(turn, kPotions); }
+void GeneratePotion(Turn& turn) { WriteRow<kPotion>(turn); }
 
 }  // namespace magic_item

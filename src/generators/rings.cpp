@@ -86,41 +86,41 @@ constexpr auto kFirstRings = MakeTable<ItemRow>(d20, {
     {1, {"Animal Friendship", kLineEnd}},
     {2, {"Blinking", kLineEnd}},
     {3, {"Chameleon Power", kLineEnd}},
-    {4, {"Clumsiness acts as a ring of ", LineOf<kClumsiness>}},
-    {5, {"Contrariness acts as a ring of ", LineOf<kContrariness>}},
+    {4, {"Clumsiness acts as a ring of ", RolledLine<kClumsiness>}},
+    {5, {"Contrariness acts as a ring of ", RolledLine<kContrariness>}},
     {7, {"Delusion", kLineEnd}},
     {8, {"Djinni Summoning", kLineEnd}},
-    {9, {LineOf<kElementalCommand>}},
+    {9, {RolledLine<kElementalCommand>}},
     {10, {"Feather Falling", kLineEnd}},
     {11, {"Fire Resistance", kLineEnd}},
     {12, {"Free Action", kLineEnd}},
     {13, {"Human Influence", kLineEnd}},
-    {14, {LineOf<kInvisibility>}},
+    {14, {RolledLine<kInvisibility>}},
     {16, {"Jumping", kLineEnd}},
     {17, {"Mammal Control", kLineEnd}},
     {18, {"Mind Shielding", kLineEnd}},
-    {19, {"Protection ", LineOf<kProtectionBonuses>}},
+    {19, {"Protection ", RolledLine<kProtectionBonuses>}},
     {20, {"Dm's Choice - Ring", kLineEnd}},
 });
 
 constexpr auto kSecondRings = MakeTable<ItemRow>(d20, {
-    {2, {"Protection ", LineOf<kProtectionBonuses>}},
+    {2, {"Protection ", RolledLine<kProtectionBonuses>}},
     {3, {"the Ram ", Sum(6, d10), " charges", kLineEnd}},
-    {4, {LineOf<kRegeneration>}},
+    {4, {RolledLine<kRegeneration>}},
     {5, {"Shocking Grasp", kLineEnd}},
     {6, {"Shooting Stars", kLineEnd}},
     {7, {"Spell Storing", kLineEnd}},
     {8, {"Spell Turning", kLineEnd}},
     {9, {"Sustenance", kLineEnd}},
     {10, {"Swimming", kLineEnd}},
-    {11, {LineOf<kTelekinesis>}},
+    {11, {RolledLine<kTelekinesis>}},
     {12, {"Truth", kLineEnd}},
     {13, {"Warmth", kLineEnd}},
     {14, {"Water Walking", kLineEnd}},
-    {15, {LineOf<kWeakness>}},
+    {15, {RolledLine<kWeakness>}},
     {16, {"Multiple Wishes ", Sum(2, d4), " wishes left", kLineEnd}},
-    {17, {LineOf<kThreeWishes>}},
-    {18, {"Wizardry doubles ", PieceOf<kWizardry>, " level spells", kLineEnd}},
+    {17, {RolledLine<kThreeWishes>}},
+    {18, {"Wizardry doubles ", RolledRow<kWizardry>, " level spells", kLineEnd}},
     {19, {"X-Ray Vision", kLineEnd}},
     {20, {"Dm's Choice - Ring", kLineEnd}},
 });
@@ -130,18 +130,15 @@ constexpr Slot kTableChoice{0};
 constexpr Slot kRingRoll{1};
 
 constexpr auto kRingTables = MakeTotalTable<ItemRow>(d6, {
-    {4, {PieceAt<kFirstRings, kRingRoll>}},
-    {7, {PieceAt<kSecondRings, kRingRoll>}},
+    {4, {SlotRow<kFirstRings, kRingRoll>}},
+    {7, {SlotRow<kSecondRings, kRingRoll>}},
 });
 
-constexpr ItemRow kRing{"Ring of ", PieceAt<kRingTables, kTableChoice>};
+constexpr ItemRow kRing{DrawInto(kTableChoice, d6), DrawInto(kRingRoll, d20), "Ring of ",
+                        SlotRow<kRingTables, kTableChoice>};
 
 }  // namespace
 
-void GenerateRing(Turn& turn) {
-  turn.DrawInto(kTableChoice, d6);
-  turn.DrawInto(kRingRoll, d20);
-  WriteEntry(turn, &kRing);
-}
+void GenerateRing(Turn& turn) { WriteRow<kRing>(turn); }
 
 }  // namespace magic_item

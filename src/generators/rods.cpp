@@ -27,6 +27,6 @@ constexpr ItemRow kRod = ChargedItem<kRodNames, kRodCharges>("Rod of ");
 
 }  // namespace
 
-void GenerateRod(Turn& turn) { WriteEntry(turn, &kRod); }
+void GenerateRod(Turn& turn) { WriteRow<kRod>(turn); }
 
 }  // namespace magic_item

@@ -54,10 +54,10 @@ constexpr auto kProtections = MakeTable<ItemRow>(d20, {
     {3, {"Protection-Cold", kLineEnd}},
     {4, {"Protection-Dragon Breath", kLineEnd}},
     {5, {"Protection-Electricity", kLineEnd}},
-    {7, {LineOf<kElementals>}},
+    {7, {RolledLine<kElementals>}},
     {8, {"Protection-Fire", kLineEnd}},
     {9, {"Protection-Gas", kLineEnd}},
-    {11, {LineOf<kLycanthropes>}},
+    {11, {RolledLine<kLycanthropes>}},
     {12, {"Protection-Magic", kLineEnd}},
     {13, {"Protection-Petrification", kLineEnd}},
     {14, {"Protection-Plants", kLineEnd}},
@@ -75,16 +75,14 @@ constexpr Slot kKindRoll{0};
 constexpr Slot kTableRoll{1};
 
 constexpr auto kScrollKinds = MakeTotalTable<ItemRow>(d6, {
-    {4, {PieceOf<kCasterClass>, LineAt<kSpells, kTableRoll>}},
-    {7, {"Scroll of ", PieceAt<kProtections, kTableRoll>}},
+    {4, {RolledRow<kCasterClass>, SlotLine<kSpells, kTableRoll>}},
+    {7, {"Scroll of ", SlotRow<kProtections, kTableRoll>}},
 });
+
+constexpr ItemRow kScroll{DrawInto(kKindRoll, d6), DrawInto(kTableRoll, d20), SlotRow<kScrollKinds, kKindRoll>};
 
 }  // namespace
 
-void GenerateScroll(Turn& turn) {
-  turn.DrawInto(kKindRoll, d6);
-  turn.DrawInto(kTableRoll, d20);
-  WriteRowAt(turn, kScrollKinds, kKindRoll);
-}
+void GenerateScroll(Turn& turn) { WriteRow<kScroll>(turn); }
 
 }  // namespace magic_item

@@ -33,6 +33,6 @@ constexpr ItemRow kWand = ChargedItem<kWandNames, kWandCharges>("Wand of ");
 
 }  // namespace
 
-void GenerateWand(Turn& turn) { WriteEntry(turn, &kWand); }
+void GenerateWand(Turn& turn) { WriteRow<kWand>(turn); }
 
 }  // namespace magic_item

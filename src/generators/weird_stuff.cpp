@@ -29,7 +29,7 @@ constexpr auto kFigurines = MakeTable<ItemRow>(d100, {
     {15, {"Ebony Fly"}},
     {30, {"Golden Lions (pair)"}},
     {40, {"Ivory Goats (trio)"}},
-    {55, {"Marble Elephant - ", PieceOf<kMarbleElephants>}},
+    {55, {"Marble Elephant - ", RolledRow<kMarbleElephants>}},
     {65, {"Obsidian Steed"}},
     {85, {"Onyz Dog"}},
     {100, {"Serpentine Owl"}},
@@ -58,7 +58,7 @@ constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, {
     {5, {"Bowl of Watery Death", kLineEnd}},
     {6, {"Censer Controlling Air Elementals", kLineEnd}},
     {7, {"Censer of Summoning Hostile Air Elementals", kLineEnd}},
-    {9, {"Crystal Ball", LineOf<kCrystalBalls>}},
+    {9, {"Crystal Ball", RolledLine<kCrystalBalls>}},
     {10, {"Crystal Hypnosis Ball", kLineEnd}},
     {11, {"Cube of Force", kLineEnd}},
     {13, {"Cube of Frost Resistance", kLineEnd}},
@@ -69,26 +69,28 @@ constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, {
     {18, {"Eyes of Charming", kLineEnd}},
     {19, {"Eyes of Minute Seeing", kLineEnd}},
     {20, {"Dm's Choice - the weird stuff", kLineEnd}},
-    {21, {"Eyes of Petrification ", LineOf<kPetrification>}},
+    {21, {"Eyes of Petrification ", RolledLine<kPetrification>}},
     {22, {"Eyes of the Eagle", kLineEnd}},
-    {24, {"Figurine of Wondrous Power-", LineOf<kFigurines>}},
+    {24, {"Figurine of Wondrous Power-", RolledLine<kFigurines>}},
     {25, {"Horseshoes of a Zephyr", kLineEnd}},
     {27, {"Horseshoes of Speed", kLineEnd}},
     {28, {"Iron Bands of Bilarro", kLineEnd}},
     {29, {"Lens of Detection", kLineEnd}},
-    {30, {"Quall's Feather Token-", LineOf<kFeatherTokens>}},
+    {30, {"Quall's Feather Token-", RolledLine<kFeatherTokens>}},
     {32, {"Quiver of Ehlonna", kLineEnd}},
     {33, {"Sheet of Smallness", kLineEnd}},
     {34, {"Sphere of Anihilation", kLineEnd}},
-    {35, {LineOf<kStoneHorses>}},
+    {35, {RolledLine<kStoneHorses>}},
     {36, {"Well of Many-Worlds", kLineEnd}},
     {38, {"Wind Fan", kLineEnd}},
     {39, {"Wings of Flying", kLineEnd}},
     {40, {"Dm's Choice - the weird stuff", kLineEnd}},
 });
 
+constexpr ItemRow kWeirdItem{RolledRow<kWeirdStuff>};
+
 }  // namespace
 
-void GenerateWeirdStuff(Turn& turn) { RollRowOf(turn, kWeirdStuff); }
+void GenerateWeirdStuff(Turn& turn) { WriteRow<kWeirdItem>(turn); }
 
 }  // namespace magic_item

@@ -12,14 +12,14 @@ namespace magic_item {
 // primary abilities and, for the highest intelligence, an extraordinary
 // power.
 template <AlignmentMode kMode>
-void WeaponIntelligence(Turn& turn);
+void WriteWeaponIntelligence(Turn& turn);
 
 // The chance that a finished weapon is intelligent: its die shows 1, and the
 // weapon's mind follows. Any other roll, the die's extra value included,
 // writes nothing.
 template <Die kDie, AlignmentMode kMode>
 inline constexpr auto kIntelligenceChecks = MakeTotalTable<ItemRow>(kDie, {
-    {1, {WeaponIntelligence<kMode>}},
+    {1, {WriteWeaponIntelligence<kMode>}},
     {kDie.faces + 1, {}},
 });
 
@@ -27,7 +27,7 @@ inline constexpr auto kIntelligenceChecks = MakeTotalTable<ItemRow>(kDie, {
 // die, and the alignment mode of its mind. A row without one is never
 // intelligent.
 template <Die kDie, AlignmentMode kMode = AlignmentMode::kOrdinary>
-inline constexpr Piece IntelligenceCheck = PieceOf<kIntelligenceChecks<kDie, kMode>>;
+inline constexpr Piece IntelligenceCheck = RolledRow<kIntelligenceChecks<kDie, kMode>>;
 
 inline constexpr Piece kOneInTwenty = IntelligenceCheck<d20>;
 inline constexpr Piece kOneInFour = IntelligenceCheck<d4>;

@@ -49,7 +49,7 @@ constexpr auto kScimitarHigherBonus = MakeTable<std::string_view>(d100, {
 // roll again.
 constexpr auto kScimitarBonus = MakeTotalTable<ItemRow>(d100, {
     {75, {"+2", kLineEnd}},
-    {101, {LineOf<kScimitarHigherBonus>}},
+    {101, {RolledLine<kScimitarHigherBonus>}},
 });
 
 // Crossbows, read with the weight roll: 1 is heavy, every other face light.
@@ -74,15 +74,15 @@ constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, {
     {1, {"Arrow of Direction", kLineEnd}},
     {2, {"Arrow of Slaying", kLineEnd}},
     {3, {"Axe of Throwing +2", kLineEnd, kOneInTwenty}},
-    {4, {"Axe of Hurling ", LineOf<kHurlingBonus>, kOneInTwenty}},
+    {4, {"Axe of Hurling ", RolledLine<kHurlingBonus>, kOneInTwenty}},
     {6, {"Bow +1", kLineEnd}},
-    {7, {LineAt<kCrossbowsOfAccuracy, kWeightRoll>}},
-    {8, {LineAt<kCrossbowsOfDistance, kWeightRoll>}},
-    {9, {LineAt<kCrossbowsOfSpeed, kWeightRoll>}},
+    {7, {SlotLine<kCrossbowsOfAccuracy, weapon_roll::kWeight>}},
+    {8, {SlotLine<kCrossbowsOfDistance, weapon_roll::kWeight>}},
+    {9, {SlotLine<kCrossbowsOfSpeed, weapon_roll::kWeight>}},
     {11, {"Dagger +1, +2 Versus Tiny or Small Creature", kLineEnd, kOneInTwenty}},
     {13, {"Dagger +2, +3 Versus Larger than Man-sized", kLineEnd, kOneInTwenty}},
     {14, {"Dagger +2 Longtooth", kLineEnd, kOneInTwenty}},
-    {15, {"Dagger of Throwing ", LineOf<kThrowingBonus>, kOneInTwenty}},
+    {15, {"Dagger of Throwing ", RolledLine<kThrowingBonus>, kOneInTwenty}},
     {16, {"Dagger of Venom", kLineEnd, kOneInTwenty}},
     {17, {"Dart of Homing", kLineEnd, kOneInTwenty}},
     {18, {"Dwarven Thrower Hammer +3", kLineEnd, kOneInTwenty}},
@@ -91,12 +91,12 @@ constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, {
     {21, {"HornBlade", kLineEnd, kOneInTwenty}},
     {22, {"Javelin of Lightning", kLineEnd}},
     {23, {"Javelin of Piercing", kLineEnd}},
-    {25, {"Buckle Knife ", LineOf<kKnifeBonus>, kOneInTwenty}},
+    {25, {"Buckle Knife ", RolledLine<kKnifeBonus>, kOneInTwenty}},
     {27, {"Mace of Disruption", kLineEnd, kOneInTwenty}},
     {28, {"Net of Entrapment", kLineEnd}},
     {29, {"Net of Snaring", kLineEnd}},
-    {31, {"Quarterstaff ", LineOf<kQuarterstaffBonus>, kOneInTwenty}},
-    {32, {"Scimitar of Speed ", PieceOf<kScimitarBonus>, kOneInFour}},
+    {31, {"Quarterstaff ", RolledLine<kQuarterstaffBonus>, kOneInTwenty}},
+    {32, {"Scimitar of Speed ", RolledRow<kScimitarBonus>, kOneInFour}},
     {34, {"Sling of Seeking +2", kLineEnd}},
     {35, {"Cursed Backbiter Spear", kLineEnd, kOneInTwenty}},
     {36, {"Trident of Fish Command", kLineEnd, kOneInTwenty}},
@@ -124,12 +124,12 @@ constexpr auto kDragonColours = MakeTable<std::string_view>(d10, {
 // the one-in-four check.
 template <typename... Property>
 constexpr ItemRow MagicSword(Property... property) {
-  return {SwordType, property..., kLineEnd, kOneInFour};
+  return {WriteSwordType, property..., kLineEnd, kOneInFour};
 }
 
 // The two swords that fix the alignment of their mind.
-constexpr ItemRow kSunBlade{SwordType, "Sun Blade", kLineEnd, IntelligenceCheck<d4, AlignmentMode::kGoodOnly>};
-constexpr ItemRow kHolyAvenger{SwordType, "+5 Holy Avenger", kLineEnd,
+constexpr ItemRow kSunBlade{WriteSwordType, "Sun Blade", kLineEnd, IntelligenceCheck<d4, AlignmentMode::kGoodOnly>};
+constexpr ItemRow kHolyAvenger{WriteSwordType, "+5 Holy Avenger", kLineEnd,
                                IntelligenceCheck<d4, AlignmentMode::kLawfulGood>};
 
 // The sword of sword list B's gaps and of the group die's extra value: a
@@ -145,10 +145,10 @@ constexpr auto kSwordsA = MakeTotalTable<ItemRow>(d20, {
     {15, MagicSword("+1 Cursed")},
     {16, MagicSword("+1 Flame Tongue")},
     {17, MagicSword("+1 Luck Blade ", Roll(d4, 1), " charges")},
-    {18, MagicSword("+2 ", PieceOf<kDragonColours>, " Dragon Slayer")},
+    {18, MagicSword("+2 ", RolledRow<kDragonColours>, " Dragon Slayer")},
     {19, MagicSword("+2 Giant Slayer")},
     {20, MagicSword("Dm's Choice - Special Weapons")},
-    {21, {SwordType, kOneInFour}},  // the die's extra value: the line stays open after the sword's name
+    {21, {WriteSwordType, kOneInFour}},  // the die's extra value: the line stays open after the sword's name
 });
 
 constexpr auto kSwordsB = MakeTotalTable<ItemRow>(d20, {
@@ -172,17 +172,16 @@ constexpr auto kSwordsB = MakeTotalTable<ItemRow>(d20, {
 
 // The list that the group roll picks.
 constexpr auto kGroups = MakeTotalTable<ItemRow>(d10, {
-    {6, {PieceAt<kSpecialWeapons, kSpecialWeaponRoll>}},
-    {9, {PieceAt<kSwordsA, kSpecialSwordRoll>}},
-    {10, {PieceAt<kSwordsB, kSpecialSwordRoll>}},
+    {6, {SlotRow<kSpecialWeapons, weapon_roll::kSpecialWeapon>}},
+    {9, {SlotRow<kSwordsA, weapon_roll::kSpecialSword>}},
+    {10, {SlotRow<kSwordsB, weapon_roll::kSpecialSword>}},
     {11, kShortSwordOfQuickness},
 });
 
+constexpr ItemRow kSpecialWeaponOrSword{DrawInto(weapon_roll::kWeight, d10), SlotRow<kGroups, weapon_roll::kGroup>};
+
 }  // namespace
 
-void SpecialWeapon(Turn& turn) {
-  turn.DrawInto(kWeightRoll, d10);
-  WriteEntry(turn, kGroups.At(turn.RollIn(kGroupRoll)));
-}
+void WriteSpecialWeapon(Turn& turn) { WriteRow<kSpecialWeaponOrSword>(turn); }
 
 }  // namespace magic_item

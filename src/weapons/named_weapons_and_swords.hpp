@@ -8,6 +8,6 @@ namespace magic_item {
 // roll is the die's extra value) and its intelligence check, from the
 // weapon's opening rolls of the group, the special weapon and the special
 // sword; it draws the weight roll first.
-void SpecialWeapon(Turn& turn);
+void WriteSpecialWeapon(Turn& turn);
 
 }  // namespace magic_item

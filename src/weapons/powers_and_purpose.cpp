@@ -53,21 +53,21 @@ constexpr auto kSpecialPurposePowers = MakeTable<std::string_view>(d100, {
 
 // Writes the special purpose line and the line of the power that serves it,
 // each left open at the die's extra value. Returns the power's roll.
-int WeaponSpecialPurpose(Turn& turn) {
+int WriteWeaponSpecialPurpose(Turn& turn) {
   turn.out.Text("Special Purpose: ");
-  RollLineOf(turn, kSpecialPurposes);
+  RollLine(turn, kSpecialPurposes);
   turn.out.Text("Special Purpose Power: ");
   const int power_roll = turn.RollDie(d100);
-  WriteLineOf(turn, kSpecialPurposePowers, power_roll);
+  WriteLine(turn, kSpecialPurposePowers, power_roll);
   return power_roll;
 }
 
 }  // namespace
 
-void WeaponExtraordinaryPowers(Turn& turn, PreviousAbilityRoll& previous) {
+void WriteWeaponExtraordinaryPowers(Turn& turn, PreviousAbilityRoll& previous) {
   const int roll = RollUnlikePrevious(turn, previous);
-  WriteLineOf(turn, kExtraordinaryPowers, roll);
-  previous.roll = roll == kSpecialPurposeRoll ? WeaponSpecialPurpose(turn) : roll;
+  WriteLine(turn, kExtraordinaryPowers, roll);
+  previous.roll = roll == kSpecialPurposeRoll ? WriteWeaponSpecialPurpose(turn) : roll;
 }
 
 }  // namespace magic_item

@@ -9,6 +9,6 @@ namespace magic_item {
 // previous ability roll; the highest roll adds the special purpose. Leaves
 // behind, as the roll to avoid next, the last hundred-sided roll it drew. The
 // die's extra value writes nothing and leaves the line open.
-void WeaponExtraordinaryPowers(Turn& turn, PreviousAbilityRoll& previous);
+void WriteWeaponExtraordinaryPowers(Turn& turn, PreviousAbilityRoll& previous);
 
 }  // namespace magic_item

@@ -16,6 +16,6 @@ constexpr auto kSwordTypes = MakeTotalTable<std::string_view>(d100, {
 
 }  // namespace
 
-void SwordType(Turn& turn) { RollRowOf(turn, kSwordTypes); }
+void WriteSwordType(Turn& turn) { RollRow(turn, kSwordTypes); }
 
 }  // namespace magic_item

@@ -6,6 +6,6 @@ namespace magic_item {
 
 // Writes the kind of a magic sword, with a trailing blank, and leaves the
 // line open for the sword's bonus or property.
-void SwordType(Turn& turn);
+void WriteSwordType(Turn& turn);
 
 }  // namespace magic_item

@@ -27,8 +27,8 @@ constexpr auto kMajorBonuses = MakeTable<std::string_view>(d20, {
 
 // The bonus that the bonus roll reads, and the line end; neither for its
 // die's extra value.
-constexpr Piece kMinorBonus = LineAt<kMinorBonuses, kBonusRoll>;
-constexpr Piece kMajorBonus = LineAt<kMajorBonuses, kBonusRoll>;
+constexpr Piece kMinorBonus = SlotLine<kMinorBonuses, weapon_roll::kBonus>;
+constexpr Piece kMajorBonus = SlotLine<kMajorBonuses, weapon_roll::kBonus>;
 
 // A row writes the name (a count row its count first) and the bonus, and ends
 // with its intelligence check; a row without one is never intelligent. A
@@ -49,7 +49,7 @@ constexpr auto kWeaponsI = MakeTotalTable<ItemRow>(d20, {
     {16, {"Knive ", kMinorBonus, kOneInTwenty}},
     {17, {"Lance ", kMinorBonus, kOneInTwenty}},
     {19, {"Mace ", kMinorBonus, kOneInTwenty}},
-    {20, {SpecialWeapon}},
+    {20, {WriteSpecialWeapon}},
     {21, {kMinorBonus, kOneInTwenty}},  // the die's extra value: the bonus alone
 });
 
@@ -59,29 +59,28 @@ constexpr auto kWeaponsII = MakeTotalTable<ItemRow>(d20, {
     {3, {"Pole Arm ", kMinorBonus, kOneInTwenty}},
     {5, {"Scimitar ", kMajorBonus, kOneInFour}},
     {8, {"Spear ", kMinorBonus, kOneInTwenty}},
-    {17, {SwordType, kMajorBonus, kOneInFour}},
+    {17, {WriteSwordType, kMajorBonus, kOneInFour}},
     {18, {"Trident ", kMinorBonus, kOneInTwenty}},
     {19, {"WarHammer ", kMinorBonus, kOneInTwenty}},
-    {20, {SpecialWeapon}},
+    {20, {WriteSpecialWeapon}},
     {21, {}},  // the die's extra value: nothing at all
 });
 
 // The kind roll picks the list, its die's extra value list II.
 constexpr auto kWeaponLists = MakeTotalTable<ItemRow>(d6, {
-    {2, {PieceAt<kWeaponsI, kWeaponRoll>}},
-    {7, {PieceAt<kWeaponsII, kWeaponRoll>}},
+    {2, {SlotRow<kWeaponsI, weapon_roll::kWeapon>}},
+    {7, {SlotRow<kWeaponsII, weapon_roll::kWeapon>}},
 });
+
+constexpr ItemRow kWeaponItem{
+    DrawInto(weapon_roll::kKind, d6),           DrawInto(weapon_roll::kWeapon, d20),
+    DrawInto(weapon_roll::kBonus, d20),         DrawInto(weapon_roll::kGroup, d10),
+    DrawInto(weapon_roll::kSpecialWeapon, d40), DrawInto(weapon_roll::kSpecialSword, d20),
+    SlotRow<kWeaponLists, weapon_roll::kKind>,
+};
 
 }  // namespace
 
-void GenerateWeapon(Turn& turn) {
-  turn.DrawInto(kKindRoll, d6);
-  turn.DrawInto(kWeaponRoll, d20);
-  turn.DrawInto(kBonusRoll, d20);
-  turn.DrawInto(kGroupRoll, d10);
-  turn.DrawInto(kSpecialWeaponRoll, d40);
-  turn.DrawInto(kSpecialSwordRoll, d20);
-  WriteEntry(turn, kWeaponLists.At(turn.RollIn(kKindRoll)));
-}
+void GenerateWeapon(Turn& turn) { WriteRow<kWeaponItem>(turn); }
 
 }  // namespace magic_item

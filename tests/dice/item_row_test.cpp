@@ -16,8 +16,8 @@ constexpr auto kColours = MakeTable<std::string_view>(d2, {
 });
 
 constexpr auto kItems = MakeTable<ItemRow>(d2, {
-    {1, {"Lamp ", LineOf<kColours>, "unreached"}},
-    {2, {Sum(3, d4), " Beads, ", PieceOf<kColours>, " and ", Times(10, d6, 20), Discard(d6), kLineEnd}},
+    {1, {"Lamp ", RolledLine<kColours>, "unreached"}},
+    {2, {Sum(3, d4), " Beads, ", RolledRow<kColours>, " and ", Times(10, d6, 20), Discard(d6), kLineEnd}},
 });
 
 // What one row writes from the given state, and the state it leaves.
@@ -30,7 +30,7 @@ Written RollItem(std::int16_t seed) {
   testing::StringSink sink;
   Output out(sink);
   Turn turn(seed, out);
-  RollRowOf(turn, kItems);
+  RollRow(turn, kItems);
   out.Flush();
   return {sink.written, turn.dice.RandomState()};
 }
@@ -91,16 +91,16 @@ TEST(ItemRow, ARollThatMatchesNoRowWritesNothing) {
   testing::StringSink sink;
   Output out(sink);
   Turn turn(-28853, out);
-  WriteRowOf(turn, kItems, 1);  // "Lamp ", then the colour roll is the extra value
+  WriteRow(turn, kItems, 1);  // "Lamp ", then the colour roll is the extra value
   out.Flush();
   EXPECT_EQ(sink.written, "Lamp unreached");
 }
 
 constexpr Slot kColourRoll{2};
 
-constexpr ItemRow kOpeningRolls{DrawInto(kColourRoll, d2), Repeat(Roll(d3), LineOf<kColours>),
-                                LineAt<kColours, kColourRoll>, Repeat(2, PieceOf<kColours>),
-                                PieceAt<kColours, kColourRoll>};
+constexpr ItemRow kOpeningRolls{DrawInto(kColourRoll, d2), Repeat(Roll(d3), RolledLine<kColours>),
+                                SlotLine<kColours, kColourRoll>, Repeat(2, RolledRow<kColours>),
+                                SlotRow<kColours, kColourRoll>};
 
 // What the colour table writes for a roll; the die's extra value writes nothing.
 std::string Colour(int roll) { return roll == 1 ? "Red" : roll == 2 ? "Blue" : ""; }
@@ -124,10 +124,37 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
     testing::StringSink sink;
     Output out(sink);
     Turn turn(seed, out);
-    WriteEntry(turn, &kOpeningRolls);
+    WriteRow<kOpeningRolls>(turn);
     out.Flush();
     EXPECT_EQ(sink.written, expected) << "seed " << seed;
     EXPECT_EQ(turn.dice.RandomState(), dice.RandomState()) << "seed " << seed;
+  }
+}
+
+// A row of every kind of piece, one of them a named row too crowded to be
+// taken in.
+constexpr ItemRow kEveryKind{DrawInto(kColourRoll, d2), "a", Roll(d6), Discard(d4), kLineEnd,
+                             Repeat(Roll(d3), RolledLine<kColours>), SlotRow<kColours, kColourRoll>, RowOf<kSeven>};
+static_assert(kEveryKind.size == 8 && kEveryKind.pieces[7].kind == Piece::Kind::kRow);
+
+// A row written with each piece's kind known when the program is built
+// writes and draws as the loop over its pieces does.
+TEST(ItemRow, AConstantRowWritesAsTheLoopDoes) {
+  for (const std::int16_t seed : {1, 2, 19981, -28853, 6762}) {
+    testing::StringSink looped_sink;
+    Output looped_out(looped_sink);
+    Turn looped(seed, looped_out);
+    WriteEntry(looped, kEveryKind);
+    looped_out.Flush();
+
+    testing::StringSink sink;
+    Output out(sink);
+    Turn turn(seed, out);
+    WriteRow<kEveryKind>(turn);
+    out.Flush();
+    EXPECT_EQ(sink.written, looped_sink.written) << "seed " << seed;
+    EXPECT_EQ(turn.dice.RandomState(), looped.dice.RandomState()) << "seed " << seed;
+    EXPECT_EQ(turn.rolls, looped.rolls) << "seed " << seed;
   }
 }
 
@@ -137,8 +164,8 @@ TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
   Output out(sink);
   Turn turn(1, out);
   turn.rolls[kColourRoll.index] = 3;
-  LineAt<kColours, kColourRoll>.Write(turn);
-  PieceAt<kColours, kColourRoll>.Write(turn);
+  SlotLine<kColours, kColourRoll>.Write(turn);
+  SlotRow<kColours, kColourRoll>.Write(turn);
   out.Flush();
   EXPECT_EQ(sink.written, "");
   EXPECT_EQ(turn.dice.RandomState(), 1);

@@ -2,30 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "support/session.hpp"
 
 namespace magic_item {
 namespace {
 
-// Runs of equal rolls, found over the whole cycle when the program is built.
-static_assert(LongestRunOfEqualRolls(d8) == 5);
-static_assert(LongestRunOfEqualRolls(d100) == 3);
-
-// From every state and for every previous roll, the redraw ends on another
-// roll, after exactly the draws that showed the previous one.
-TEST(Turn, RollOtherThanDrawsUntilTheRollDiffers) {
+// The most draws that a redraw of the die makes, from any state of the dice
+// and for any previous roll; each redraw ends on a roll other than the
+// previous one, after exactly the draws that showed it.
+int MostDrawsOfARedraw(Die die) {
   testing::StringSink sink;
   Output out(sink);
-  for (int seed = -32768; seed <= 32767; ++seed) {
-    for (const int previous : {1, 4, 8, 9}) {
-      Turn turn(static_cast<std::int16_t>(seed), out);
-      Dice by_hand(static_cast<std::int16_t>(seed));
-      int expected = by_hand.RollDie(d8);
-      while (expected == previous) expected = by_hand.RollDie(d8);
-      ASSERT_EQ(turn.RollOtherThan(d8, previous), expected) << "seed " << seed;
-      ASSERT_EQ(turn.dice.RandomState(), by_hand.RandomState()) << "seed " << seed;
+  int most = 0;
+  for (int state = -32768; state <= 32767; ++state) {
+    for (int previous = 1; previous <= die.faces + 1; ++previous) {
+      Turn turn(static_cast<std::int16_t>(state), out);
+      Dice by_hand(static_cast<std::int16_t>(state));
+      int expected = by_hand.RollDie(die);
+      int draws = 1;
+      for (; expected == previous; ++draws) expected = by_hand.RollDie(die);
+      EXPECT_EQ(turn.RollOtherThan(die, previous), expected) << "state " << state;
+      EXPECT_EQ(turn.dice.RandomState(), by_hand.RandomState()) << "state " << state;
+      if (::testing::Test::HasFailure()) return -1;
+      most = std::max(most, draws);
     }
   }
+  return most;
+}
+
+// The dice that the generators draw again: the tracks' d8 and the
+// hundred-sided ability and power rolls. Their longest runs of equal rolls
+// in the whole cycle are five and three.
+TEST(Turn, EveryRedrawEndsWithinAFewDraws) {
+  EXPECT_EQ(MostDrawsOfARedraw(d8), 6);
+  EXPECT_EQ(MostDrawsOfARedraw(d100), 4);
 }
 
 TEST(Turn, SlotsKeepTheirOpeningRolls) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -92,6 +94,23 @@ TEST(GenerateCloakOrRobe, LongestRobeOfUsefulItems) {
        "    Window 2' * 4' \n"
        "    Coffer, 1/2 * 1/2 * 1, silver,500 gp value\n"},
   });
+}
+
+// From every seed the robe's list ends; the longest, from 31856 above,
+// makes 24 item rolls after the cloak roll and the four count rolls.
+TEST(GenerateCloakOrRobe, EveryListEnds) {
+  int most = 0;
+  std::int16_t longest = 0;
+  for (int seed = -32768; seed <= 32767; ++seed) {
+    const int draws = testing::DrawsMadeBy(GenerateCloakOrRobe, static_cast<std::int16_t>(seed));
+    ASSERT_GE(draws, 1) << "seed " << seed;
+    if (draws > most) {
+      most = draws;
+      longest = static_cast<std::int16_t>(seed);
+    }
+  }
+  EXPECT_EQ(most, 1 + 4 + 24);
+  EXPECT_EQ(longest, 31856);
 }
 
 TEST(GenerateCloakOrRobe, FurtherRollsAtTheDiesExtraValue) {

@@ -81,7 +81,7 @@ class ResumingSink final : public ByteSink {
     if (!resumed_) {
       resumed_ = true;
       turn_->dice = Dice(state_);
-      for (const SlotRoll& slot_roll : slot_rolls_) turn_->RollIn(slot_roll.slot) = slot_roll.roll;
+      for (const SlotRoll& slot_roll : slot_rolls_) turn_->rolls[slot_roll.slot.index] = slot_roll.roll;
       return;
     }
     written.append(bytes);

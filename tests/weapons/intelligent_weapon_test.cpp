@@ -54,7 +54,7 @@ TEST(WeaponIntelligence, WholeMinds) {
   });
 }
 
-TEST(WeaponIntelligence, ManyLanguages) {
+TEST(WeaponIntelligence, WriteManyLanguages) {
   testing::ExpectItems("s", {
       // Languages roll 100, five-sided dice 5 and 2.
       {"5061", "Scimitar +1\n"
@@ -96,7 +96,7 @@ TEST(WeaponIntelligence, AlignmentFromTheSword) {
 
 // The mind written from a chosen state of the dice, as the weapon's check
 // hands over to it.
-testing::Written MindFrom(std::int16_t state, void (*mind)(Turn&) = WeaponIntelligence<AlignmentMode::kOrdinary>) {
+testing::Written MindFrom(std::int16_t state, void (*mind)(Turn&) = WriteWeaponIntelligence<AlignmentMode::kOrdinary>) {
   return testing::WriteFrom(state, mind);
 }
 
@@ -117,7 +117,7 @@ TEST(WeaponIntelligence, ExtraValuesLeaveLinesOpen) {
             "   detect precious metals  \n");
 
   // Second ability roll 101, accepted: an empty line.
-  EXPECT_EQ(MindFrom(13348, WeaponIntelligence<AlignmentMode::kLawfulGood>).text,
+  EXPECT_EQ(MindFrom(13348, WriteWeaponIntelligence<AlignmentMode::kLawfulGood>).text,
             "   Intelligence 14, speech\n"
             "   speaks one language\n"
             "   Lawful Good\n"
@@ -142,7 +142,7 @@ TEST(WeaponPrimaryAbilities, RedrawsOnlyARollEqualToThePreviousOne) {
 
   // The longest run of equal hundred-sided rolls in the whole cycle, 14 three
   // times: the second ability draws twice more, then 12.
-  const testing::Written longest = MindFrom(2873, WeaponIntelligence<AlignmentMode::kLawfulGood>);
+  const testing::Written longest = MindFrom(2873, WriteWeaponIntelligence<AlignmentMode::kLawfulGood>);
   EXPECT_EQ(longest.text,
             "   Intelligence 13, empathy\n"
             "   Lawful Good\n"

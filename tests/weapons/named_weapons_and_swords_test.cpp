@@ -84,10 +84,10 @@ TEST(SpecialWeapon, ChosenRolls) {
       {1, 10, 1, 19, "Long Sword Vorpal Weapon\n", 3, "list B row 19"},
   };
   for (const SpecialCase& c : cases) {
-    const testing::Written run = testing::WriteFrom(c.state, SpecialWeapon,
-                                                    {{kGroupRoll, c.group},
-                                                     {kSpecialWeaponRoll, c.special_weapon},
-                                                     {kSpecialSwordRoll, c.special_sword}});
+    const testing::Written run = testing::WriteFrom(c.state, WriteSpecialWeapon,
+                                                    {{weapon_roll::kGroup, c.group},
+                                                     {weapon_roll::kSpecialWeapon, c.special_weapon},
+                                                     {weapon_roll::kSpecialSword, c.special_sword}});
     EXPECT_EQ(run.text, c.text) << c.why;
     EXPECT_EQ(run.draws, c.draws) << c.why;
   }

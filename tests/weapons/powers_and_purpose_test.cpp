@@ -92,7 +92,7 @@ struct PowerRun {
 PowerRun PowerFrom(std::int16_t state, int previous_ability_roll) {
   PreviousAbilityRoll previous{previous_ability_roll};
   const testing::Written written =
-      testing::WriteFrom(state, [&previous](Turn& turn) { WeaponExtraordinaryPowers(turn, previous); });
+      testing::WriteFrom(state, [&previous](Turn& turn) { WriteWeaponExtraordinaryPowers(turn, previous); });
   return {written, previous.roll};
 }
 
