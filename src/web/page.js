@@ -527,11 +527,12 @@
       askedAddress = null;
     });
 
-    // An address opened cold draws at once; a reload of the same draw does
-    // not add it to the history again.
+    // An address opened cold draws at once; a reload of the draw that is
+    // newest in the history does not add it again.
     const opened = readAddress(location.hash).draw;
-    const newest = state.history[0];
-    route(!(opened && newest && newest.seed === opened.seed && newest.letter === opened.letter));
+    const isNewest = opened && opened.count <= state.history.length && state.history.slice(0, opened.count)
+      .every((item, at) => item.letter === opened.letter && item.seed === wrapSeed(opened.seed + at));
+    route(!isNewest);
     render();
     countChances(state.history);
     document.body.dataset.ready = 'true';
