@@ -254,7 +254,6 @@
       if (ids) {
         label.id = 'item-label';
         text.id = 'item';
-        text.setAttribute('aria-labelledby', 'item-label');
         entry.querySelector('.chance').id = 'chance';
       }
       return entry;
@@ -326,8 +325,13 @@
       $('copy-pile').hidden = !shown || shown.count === 1;
     }
 
+    // An item stays in the history as the same entry, drawn once.
+    const historyEntries = new WeakMap();
     function renderHistory() {
-      $('history').replaceChildren(...state.history.map((item) => itemEntry(item, { actions: [copyAction] })));
+      $('history').replaceChildren(...state.history.map((item) => {
+        if (!historyEntries.has(item)) historyEntries.set(item, itemEntry(item, { actions: [copyAction] }));
+        return historyEntries.get(item);
+      }));
       $('clear-history').disabled = state.history.length === 0;
     }
 

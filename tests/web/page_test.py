@@ -225,6 +225,24 @@ class PageTest(browser.BrowserTest):
                                  for line in self.program.catalog_lines("find", "holy AVENGER")])
         self.assertIn(f"{len(found)} seeds", self.by_id("found-summary").text)
 
+    def test_a_newer_search_or_draw_is_never_replaced_by_an_older_answer(self):
+        self.driver.execute_script("""
+            const find = document.getElementById('find');
+            const form = document.getElementById('find-form');
+            find.value = 'sword';
+            form.requestSubmit();
+            find.value = 'holy avenger';
+            form.requestSubmit();
+            document.getElementById('seed').value = '1';
+            document.querySelector('button[data-letter="t"]').click();
+            document.querySelector('button[data-letter="d"]').click();""")
+        WebDriverWait(self.driver, 60).until(lambda d: "data-matches" in d.find_element(
+            By.ID, "found-summary").get_attribute("outerHTML"))
+        self.wait_for_chance()
+        self.assertIn("holy avenger", self.by_id("found-summary").text)
+        self.assertTrue(self.by_id("odds-caption").text.startswith("d rods"))
+        self.assertEqual(self.item_text(), shown(self.program.item("1", "d")))
+
     def test_texts_go_in_as_text(self):
         markup = '<img src="x.png" id="injected">'
         self.type_seed(markup)
