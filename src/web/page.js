@@ -402,7 +402,9 @@
       if (drawnAt >= 0) {
         // Within the table's own box, to a row's edge under the column names:
         // the page itself stays where it is.
-        $('odds').parentElement.scrollTop = tableRows[Math.max(drawnAt - 3, 0)].offsetTop - $('odds').tHead.offsetHeight;
+        const box = $('odds').parentElement;
+        const rowTop = tableRows[Math.max(drawnAt - 3, 0)].getBoundingClientRect().top;
+        box.scrollTop += rowTop - box.getBoundingClientRect().top - box.clientTop - $('odds').tHead.offsetHeight;
       }
     }
 

@@ -503,10 +503,11 @@ class PageTest(browser.BrowserTest):
         """The page after a long item and after a pile, at both widths in both
         schemes, for a look: build/tests/web/screenshots."""
         for state, count, seed, letter in [("long-item", 1, "-8955", "r"), ("pile", 5, "1", "s")]:
-            self.set_count(count)
-            self.draw(seed, letter)
             for width, scheme in [(360, "light"), (360, "dark"), (1280, "light"), (1280, "dark")]:
+                # Drawn at its width, so that the odds show the item's row.
                 self.emulate(width, scheme=scheme)
+                self.set_count(count)
+                self.draw(seed, letter)
                 self.screenshot(f"page-{width}-{scheme}-{state}")
 
     def test_zz_from_a_static_web_host(self):
