@@ -9,6 +9,7 @@ const read = (path) => readFileSync(path, 'utf8');
 const parts = {
   PAGE_STYLE: read(join(sourceDir, 'page.css')),
   LIBRARY_SCRIPT: read(join(sourceDir, 'library.js')),
+  COUNTING_SCRIPT: read(join(sourceDir, 'counting.js')),
   PAGE_SCRIPT: read(join(sourceDir, 'page.js')),
   MODULE_SCRIPT: read(moduleScript),
   MODULE_BINARY: readFileSync(moduleBinary).toString('base64'),

@@ -32,10 +32,15 @@ class MagicItemLibrary {
     return this.decoder.decode(this.resultBytes());
   }
 
-  // An answer of records whose fields each end with a NUL byte.
-  records(fieldsPerRecord) {
+  // The fields of the last answer, each ended by a NUL byte.
+  fields() {
     const fields = this.result().split('\0');
     fields.pop();
+    return fields;
+  }
+
+  // Records of that many fields each, from the fields given.
+  static records(fields, fieldsPerRecord) {
     const records = [];
     for (let at = 0; at + fieldsPerRecord <= fields.length; at += fieldsPerRecord) {
       records.push(fields.slice(at, at + fieldsPerRecord));
@@ -59,7 +64,7 @@ class MagicItemLibrary {
   // Every menu line with an item, in the menu's order: { letter, label }.
   categories() {
     this.module._magic_item_categories(this.page);
-    return this.records(2).map(([letter, label]) => ({ letter, label }));
+    return MagicItemLibrary.records(this.fields(), 2).map(([letter, label]) => ({ letter, label }));
   }
 
   // Runs the turn; the item's text is then resultBytes() or result().
@@ -107,14 +112,17 @@ class MagicItemLibrary {
     return rows;
   }
 
-  // The seeds whose item holds the text, without regard to case, over one
-  // letter or ('') every category: { total, found: [{ seed, letter, category, text }] }
-  // with at most `limit` of them.
-  find(text, letter, limit) {
-    this.put(text);
-    const total = this.module._magic_item_find(this.page, letter ? letter.charCodeAt(0) : 0, limit);
-    const found = this.records(4).map(([seed, foundLetter, category, itemText]) =>
+  // The seeds whose item holds the text, without regard to case, over the
+  // letters given or ('') every category, in the catalog's order:
+  // { matches, seeds, found: [{ seed, letter, category, text }] }, where
+  // matches counts seed-and-letter pairs, seeds the distinct seeds among
+  // them, and found holds at most `limit` of them from the `offset`-th on.
+  find(text, letters, offset, limit) {
+    this.put(letters + text);
+    this.module._magic_item_find(this.page, this.encoder.encode(letters).length, offset, limit);
+    const [matches, seeds, ...fields] = this.fields();
+    const found = MagicItemLibrary.records(fields, 4).map(([seed, foundLetter, category, itemText]) =>
       ({ seed: Number(seed), letter: foundLetter, category, text: itemText }));
-    return { total, found };
+    return { matches: Number(matches), seeds: Number(seeds), found };
   }
 }

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,7 @@ namespace {
 
 // Fields of a record in a result end with a NUL byte: no item holds one.
 constexpr char kFieldEnd = '\0';
+constexpr std::size_t kSeedCount = 65536;
 
 }  // namespace
 
@@ -72,22 +74,32 @@ class PageModule {
     result_ = catalog::FoldItem(sweep_, letter, seed).item;
   }
 
-  // The catalog's seed finder over the letters given (every category's when
-  // none) for the input: records of seed, letter, the category that true
-  // random picked (empty for any other letter) and text, at most `limit` of
-  // them. Returns how many there are.
-  int Find(std::string_view letters, std::size_t limit) {
-    result_.clear();
-    std::size_t kept = 0;
-    const auto keep = [&](const catalog::FoundItem& found, std::string_view text) {
-      if (kept++ >= limit) return;
-      result_.append(std::to_string(found.seed)).append(1, kFieldEnd);
-      result_.append(1, static_cast<char>(found.letter)).append(1, kFieldEnd);
-      if (found.category != 0) result_.append(1, found.category);
-      result_.append(1, kFieldEnd).append(text).append(1, kFieldEnd);
+  // The catalog's seed finder for the text after the first `letters_length`
+  // bytes of the input, over the letters those bytes name (every category's
+  // when none). The result opens with two fields, the number of matches and
+  // the number of distinct seeds among them, then holds a record of seed,
+  // letter, the category that true random picked (empty for any other
+  // letter) and text for each of at most `limit` matches from the
+  // `offset`-th on, in the catalog's order.
+  void Find(std::size_t letters_length, std::size_t offset, std::size_t limit) {
+    const std::string_view input(input_);
+    const std::string_view letters = input.substr(0, std::min(letters_length, input.size()));
+    const std::string_view text = input.substr(letters.size());
+    std::string records;
+    std::bitset<kSeedCount> seen;
+    std::size_t at = 0;
+    const auto keep = [&](const catalog::FoundItem& found, std::string_view item_text) {
+      seen.set(static_cast<std::uint16_t>(found.seed));
+      if (at++ < offset || at > offset + limit) return;
+      records.append(std::to_string(found.seed)).append(1, kFieldEnd);
+      records.append(1, static_cast<char>(found.letter)).append(1, kFieldEnd);
+      if (found.category != 0) records.append(1, found.category);
+      records.append(1, kFieldEnd).append(item_text).append(1, kFieldEnd);
     };
     const std::string every_category = catalog::ItemLetters();
-    return static_cast<int>(catalog::FindItems(input_, letters.empty() ? every_category : letters, keep));
+    const std::size_t matches = catalog::FindItems(text, letters.empty() ? every_category : letters, keep);
+    result_ = std::to_string(matches);
+    result_.append(1, kFieldEnd).append(std::to_string(seen.count())).append(1, kFieldEnd).append(records);
   }
 
  private:
@@ -128,11 +140,9 @@ EMSCRIPTEN_KEEPALIVE void magic_item_odds(PageModule* page, int letter) {
   page->Odds(static_cast<unsigned char>(letter));
 }
 
-// The letters to search come as a letter, or 0 for every category.
-EMSCRIPTEN_KEEPALIVE int magic_item_find(PageModule* page, int letter, int limit) {
-  const char letters[] = {static_cast<char>(letter)};
-  return page->Find(letter == 0 ? std::string_view() : std::string_view(letters, 1),
-                    static_cast<std::size_t>(std::max(limit, 0)));
+EMSCRIPTEN_KEEPALIVE void magic_item_find(PageModule* page, int letters_length, int offset, int limit) {
+  page->Find(static_cast<std::size_t>(std::max(letters_length, 0)), static_cast<std::size_t>(std::max(offset, 0)),
+             static_cast<std::size_t>(std::max(limit, 0)));
 }
 
 }  // extern "C"
