@@ -73,15 +73,18 @@ def click_to_item(driver):
         const [clicks, done] = arguments;
         const seed = document.getElementById('seed');
         const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-        const chanceShown = () => new Promise((resolve) => {
-          const wait = () => document.getElementById('chance').textContent.startsWith('Chance') ? resolve() : setTimeout(wait, 0);
+        // The drawn item of that seed with its chance: the draw comes
+        // through the address, a task after the click.
+        const chanceShown = (drawn) => new Promise((resolve) => {
+          const wait = () => document.querySelector(`#shown [data-seed="${drawn}"] #chance[data-count]`)
+            ? resolve() : setTimeout(wait, 0);
           wait();
         });
         (async () => {
           const first = performance.now();
           seed.value = '1';
           document.querySelector('button[data-letter="s"]').click();
-          await chanceShown();
+          await chanceShown(1);
           const firstWithOdds = performance.now() - first;
           const inPage = [], shown = [];
           for (let i = 0; i < clicks; i++) {
@@ -91,7 +94,7 @@ def click_to_item(driver):
             inPage.push(performance.now() - start);
             await frame();
             shown.push(performance.now() - start);
-            await chanceShown();
+            await chanceShown(i);
           }
           done({ firstWithOdds, inPage, shown });
         })();""", CLICKS)

@@ -2,10 +2,10 @@
 # would, then runs the installed program on a short session and checks that
 # its manual page is in place, and that the rest is where the README says.
 #
-# Variables: BUILD_DIR, CONFIG, PREFIX, BINDIR, MANDIR, DOCDIR, MANUAL (the
-# page as it stands in the sources); DATADIR and WEB_PAGE (the built web
+# Variables: BUILD_DIR, CONFIG, PREFIX, BINDIR, MANDIR, DOCDIR, DATADIR,
+# MANUAL (the page as it stands in the sources); WEB_PAGE (the built web
 # page) when the page is built, which then must be installed too.
-foreach(variable BUILD_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL)
+foreach(variable BUILD_DIR PREFIX BINDIR MANDIR DOCDIR DATADIR MANUAL)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "install_test.cmake needs -D ${variable}=...")
   endif()
@@ -83,7 +83,7 @@ if(differs)
 endif()
 
 foreach(installed "${BINDIR}/magic-item-catalog${CMAKE_EXECUTABLE_SUFFIX}" "${MANDIR}/man6/magic-item-catalog.6"
-                  "${DOCDIR}/copyright")
+                  "${DOCDIR}/copyright" "${DATADIR}/bash-completion/completions/magic-item-catalog")
   if(NOT EXISTS "${PREFIX}/${installed}")
     message(FATAL_ERROR "nothing installed at ${PREFIX}/${installed}")
   endif()

@@ -5,38 +5,25 @@ namespace magic_item {
 void Piece::Write(Turn& turn) const {
   // The commonest pieces are tested first, each on its own: a row's run of
   // pieces is predicted better that way than through the switch's jump.
-  if (kind == Kind::kText) {
-    turn.out.Constant(text());
-    if (line_end_after) turn.out.EndLine();
-    return;
-  }
-  if (kind == Kind::kLineEnd) {
-    turn.out.EndLine();
-    return;
-  }
+  if (kind == Kind::kText) return WriteAs<Kind::kText>(turn);
+  if (kind == Kind::kLineEnd) return WriteAs<Kind::kLineEnd>(turn);
   switch (kind) {
     case Kind::kNothing:
     case Kind::kText:     // written above
     case Kind::kLineEnd:  // written above
       return;
     case Kind::kNumber:
-      turn.out.Number(number.Roll(turn, text(), NumberReading::Use::kWritten));
-      return;
+      return WriteAs<Kind::kNumber>(turn);
     case Kind::kDiscard:
-      number.Roll(turn, "unused", NumberReading::Use::kUnused);
-      return;
+      return WriteAs<Kind::kDiscard>(turn);
     case Kind::kDrawInto:
-      turn.DrawIntoSlot(slot, Die{number.faces});
-      return;
+      return WriteAs<Kind::kDrawInto>(turn);
     case Kind::kWriter:
-      writer(turn);
-      return;
+      return WriteAs<Kind::kWriter>(turn);
     case Kind::kRepeat:
-      for (int times = number.Roll(turn, "times", NumberReading::Use::kCounted); times > 0; --times) writer(turn);
-      return;
+      return WriteAs<Kind::kRepeat>(turn);
     case Kind::kRow:
-      WriteEntry(turn, row);
-      return;
+      return WriteAs<Kind::kRow>(turn);
   }
 }
 

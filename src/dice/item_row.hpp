@@ -78,7 +78,13 @@ struct Piece {
 
   constexpr std::string_view text() const { return {text_data, text_size}; }
 
+  // Writes the piece, whatever its kind.
   void Write(Turn& turn) const;
+  // Writes the piece as one of the kind named: what Write does for that kind,
+  // for a caller that knows the kind when the program is built. Always
+  // inlined: a call to it costs more than most kinds do.
+  template <Kind kKind>
+  [[gnu::always_inline]] inline void WriteAs(Turn& turn) const;
 };
 
 static_assert(sizeof(Piece) <= 24, "a piece stays within 24 bytes");
@@ -204,6 +210,28 @@ void WriteEntry(Turn& turn, const ItemRow* row);
 inline void WriteEntry(Turn& turn, const std::string_view& text) { WriteEntry(turn, &text); }
 inline void WriteEntry(Turn& turn, const ItemRow& row) { WriteEntry(turn, &row); }
 
+template <Piece::Kind kKind>
+void Piece::WriteAs(Turn& turn) const {
+  if constexpr (kKind == Kind::kText) {
+    turn.out.Constant(text());
+    if (line_end_after) turn.out.EndLine();
+  } else if constexpr (kKind == Kind::kLineEnd) {
+    turn.out.EndLine();
+  } else if constexpr (kKind == Kind::kNumber) {
+    turn.out.Number(number.Roll(turn, text(), NumberReading::Use::kWritten));
+  } else if constexpr (kKind == Kind::kDiscard) {
+    number.Roll(turn, "unused", NumberReading::Use::kUnused);
+  } else if constexpr (kKind == Kind::kDrawInto) {
+    turn.DrawIntoSlot(slot, Die{number.faces});
+  } else if constexpr (kKind == Kind::kWriter) {
+    writer(turn);
+  } else if constexpr (kKind == Kind::kRepeat) {
+    for (int times = number.Roll(turn, "times", NumberReading::Use::kCounted); times > 0; --times) writer(turn);
+  } else if constexpr (kKind == Kind::kRow) {
+    WriteEntry(turn, row);
+  }
+}
+
 // The helpers that write a table's row are named on two axes. The first word
 // says when the roll is drawn: Roll and Rolled draw it there and then with the
 // table's die, Write takes a roll drawn before, and Slot reads the opening
@@ -258,33 +286,14 @@ inline constexpr Piece SlotRow{+[](Turn& turn) { WriteRow(turn, kTable, kSlot); 
 template <const auto& kTable, Slot kSlot>
 inline constexpr Piece SlotLine{+[](Turn& turn) { WriteLine(turn, kTable, kSlot); }};
 
-// One piece of a constant row, written as Piece::Write writes it.
-template <const ItemRow& kRow, std::size_t kIndex>
-void WriteRowPiece(Turn& turn) {
-  constexpr Piece kPiece = kRow.pieces[kIndex];
-  if constexpr (kPiece.kind == Piece::Kind::kDrawInto) {
-    turn.DrawIntoSlot(kPiece.slot, Die{kPiece.number.faces});
-  } else if constexpr (kPiece.kind == Piece::Kind::kText) {
-    turn.out.Constant(kPiece.text());
-    if constexpr (kPiece.line_end_after) turn.out.EndLine();
-  } else if constexpr (kPiece.kind == Piece::Kind::kNumber) {
-    turn.out.Number(kPiece.number.Roll(turn, kPiece.text(), NumberReading::Use::kWritten));
-  } else if constexpr (kPiece.kind == Piece::Kind::kWriter) {
-    kPiece.writer(turn);
-  } else {
-    kRow.pieces[kIndex].Write(turn);
-  }
-}
-
 // Every piece of a row, in order: the whole of each category's generator,
 // whose row opens with its DrawInto pieces. The row is known when the
-// program is built, so its opening draws, texts, numbers and writers are
-// made directly, without the switch of Piece::Write; every other piece goes
-// through it.
+// program is built, and so is each piece's kind: the pieces are written
+// without the switch of Piece::Write.
 template <const ItemRow& kRow>
 void WriteRow(Turn& turn) {
   [&turn]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
-    (WriteRowPiece<kRow, kIndex>(turn), ...);
+    (kRow.pieces[kIndex].template WriteAs<kRow.pieces[kIndex].kind>(turn), ...);
   }(std::make_index_sequence<kRow.size>{});
 }
 

@@ -47,8 +47,9 @@ constexpr auto kTracksWithRepeats = MakeTable<std::string_view>(d8, "tracks", {
 
 constexpr int kTrackNames = 4;
 
-// Each name differs from the one before it. The roll after the last name is
-// drawn all the same.
+// Each name differs from the one before it, drawn again while it repeats
+// it: a draw that depends on the draw before, which no piece can say. The
+// roll after the last name is drawn all the same.
 void WriteTracksWithoutRepeats(Turn& turn) {
   int track = turn.RollDie(kTracksWithoutRepeats.die);
   for (int name = 0; name < kTrackNames; ++name) {

@@ -13,12 +13,10 @@ constexpr auto kHornMetals = MakeTable<std::string_view>(d20, "horn metals", {
     {20, "Iron"},
 });
 
-void WriteOrdinaryAlignment(Turn& turn) { RollAlignment(turn, AlignmentMode::kOrdinary); }
-
 // Half of the horns carry an alignment, drawn onto the open line; any other
 // check, the die's extra value included, ends the line after the blank.
 constexpr auto kHornAlignments = MakeTotalTable<ItemRow>(d100, "horn alignments", {
-    {50, {WriteOrdinaryAlignment}},
+    {50, {RollAlignment<AlignmentMode::kOrdinary>}},
     {101, {kLineEnd}},
 });
 

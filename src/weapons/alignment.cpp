@@ -23,20 +23,25 @@ constexpr auto kGoodAlignments = MakeTable<std::string_view>(d100, "good-only al
     {100, "Neutral Good"},
 });
 
+constexpr ItemRow kOrdinaryAlignment{RolledLine<kAlignments>};
+constexpr ItemRow kGoodAlignment{RolledLine<kGoodAlignments>};
+constexpr ItemRow kLawfulGood{"Lawful Good", kLineEnd};
+
+// The row of each mode.
+template <AlignmentMode kMode>
+constexpr const ItemRow& kAlignmentOf = kMode == AlignmentMode::kOrdinary ? kOrdinaryAlignment
+                                        : kMode == AlignmentMode::kGoodOnly ? kGoodAlignment
+                                                                            : kLawfulGood;
+
 }  // namespace
 
-void RollAlignment(Turn& turn, AlignmentMode mode) {
-  switch (mode) {
-    case AlignmentMode::kLawfulGood:
-      turn.out.Text("Lawful Good").EndLine();
-      return;
-    case AlignmentMode::kGoodOnly:
-      RollLine(turn, kGoodAlignments);
-      return;
-    case AlignmentMode::kOrdinary:
-      RollLine(turn, kAlignments);
-      return;
-  }
+template <AlignmentMode kMode>
+void RollAlignment(Turn& turn) {
+  WriteRow<kAlignmentOf<kMode>>(turn);
 }
+
+template void RollAlignment<AlignmentMode::kOrdinary>(Turn& turn);
+template void RollAlignment<AlignmentMode::kGoodOnly>(Turn& turn);
+template void RollAlignment<AlignmentMode::kLawfulGood>(Turn& turn);
 
 }  // namespace magic_item

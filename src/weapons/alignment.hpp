@@ -11,8 +11,10 @@ namespace magic_item {
 // Avenger).
 enum class AlignmentMode : std::uint8_t { kOrdinary, kGoodOnly, kLawfulGood };
 
-// Writes an alignment onto the line its caller left open and ends the line;
-// a roll of the die's extra value writes nothing and leaves the line open.
-void RollAlignment(Turn& turn, AlignmentMode mode);
+// Writes an alignment drawn in the mode onto the line its caller left open
+// and ends the line; a roll of the die's extra value writes nothing and
+// leaves the line open.
+template <AlignmentMode kMode>
+void RollAlignment(Turn& turn);
 
 }  // namespace magic_item

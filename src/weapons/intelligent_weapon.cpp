@@ -50,7 +50,8 @@ constexpr auto kPrimaryAbilities = MakeTable<std::string_view>(d100, "sword prim
 
 // One primary ability line, drawn unlike the previous ability roll; the two
 // highest rolls write an extraordinary power instead, and the line that
-// follows it stays empty. Leaves behind, as the roll to avoid next, the last
+// follows it stays empty: what is written depends on the roll, beyond what a
+// table's row can say. Leaves behind, as the roll to avoid next, the last
 // hundred-sided roll it drew.
 void WriteWeaponPrimaryAbilities(Turn& turn, PreviousAbilityRoll& previous) {
   const int roll = RollUnlikePrevious(turn, previous);
@@ -67,7 +68,8 @@ void WriteWeaponPrimaryAbilities(Turn& turn, PreviousAbilityRoll& previous) {
 }
 
 // The primary abilities of a mind, each drawn unlike the hundred-sided roll
-// before it.
+// before it: the roll to avoid passes from one to the next, which no piece
+// can carry.
 template <int kCount>
 void WriteAbilities(Turn& turn) {
   PreviousAbilityRoll previous;
@@ -82,23 +84,23 @@ void WritePowerAfresh(Turn& turn) {
 
 // The alignment, on a line opened with three blanks.
 template <AlignmentMode kMode>
-void WriteAlignmentLine(Turn& turn) {
-  turn.out.Text("   ");
-  RollAlignment(turn, kMode);
-}
+constexpr ItemRow kAlignmentLine{"   ", RollAlignment<kMode>};
 
 // Each intelligence writes its lines in this order. The first line of
 // intelligence 16 goes on with the languages; the die's extra value gives no
 // mind at all.
 template <AlignmentMode kMode>
 constexpr auto kIntelligences = MakeTable<ItemRow>(d100, "sword intelligence", {
-    {34, {"   Intelligence 12, semi-empathy ", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<1>}},
-    {59, {"   Intelligence 13, empathy", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<2>}},
-    {79, {"   Intelligence 14, speech", kLineEnd, RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>, WriteAbilities<2>}},
-    {91, {"   Intelligence 15, speech", kLineEnd, RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>, WriteAbilities<3>}},
-    {97, {"   Intelligence 16, speech, can read and", RowOf<kWeaponLanguages>, WriteAlignmentLine<kMode>, WriteAbilities<3>}},
+    {34, {"   Intelligence 12, semi-empathy ", kLineEnd, RowOf<kAlignmentLine<kMode>>, WriteAbilities<1>}},
+    {59, {"   Intelligence 13, empathy", kLineEnd, RowOf<kAlignmentLine<kMode>>, WriteAbilities<2>}},
+    {79, {"   Intelligence 14, speech", kLineEnd, RowOf<kWeaponLanguages>, RowOf<kAlignmentLine<kMode>>,
+          WriteAbilities<2>}},
+    {91, {"   Intelligence 15, speech", kLineEnd, RowOf<kWeaponLanguages>, RowOf<kAlignmentLine<kMode>>,
+          WriteAbilities<3>}},
+    {97, {"   Intelligence 16, speech, can read and", RowOf<kWeaponLanguages>, RowOf<kAlignmentLine<kMode>>,
+          WriteAbilities<3>}},
     {100, {"   Intelligence 17, speech and telepathy, can read and", kLineEnd, RowOf<kWeaponLanguages>,
-           "   Also reads magic", kLineEnd, WriteAlignmentLine<kMode>, WriteAbilities<3>, WritePowerAfresh}},
+           "   Also reads magic", kLineEnd, RowOf<kAlignmentLine<kMode>>, WriteAbilities<3>, WritePowerAfresh}},
 });
 
 }  // namespace

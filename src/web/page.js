@@ -254,7 +254,6 @@
       if (ids) {
         label.id = 'item-label';
         text.id = 'item';
-        text.setAttribute('aria-labelledby', 'item-label');
         entry.querySelector('.chance').id = 'chance';
       }
       return entry;
@@ -350,8 +349,13 @@
       $('copy-pile').hidden = !shown || shown.count === 1;
     }
 
+    // An item stays in the history as the same entry, drawn once.
+    const historyEntries = new WeakMap();
     function renderHistory() {
-      $('history').replaceChildren(...state.history.map((item) => itemEntry(item, { actions: [copyAction] })));
+      $('history').replaceChildren(...state.history.map((item) => {
+        if (!historyEntries.has(item)) historyEntries.set(item, itemEntry(item, { actions: [copyAction] }));
+        return historyEntries.get(item);
+      }));
       $('clear-history').disabled = state.history.length === 0;
     }
 
@@ -422,7 +426,9 @@
       if (drawnAt >= 0) {
         // Within the table's own box, to a row's edge under the column names:
         // the page itself stays where it is.
-        $('odds').parentElement.scrollTop = tableRows[Math.max(drawnAt - 3, 0)].offsetTop - $('odds').tHead.offsetHeight;
+        const box = $('odds').parentElement;
+        const rowTop = tableRows[Math.max(drawnAt - 3, 0)].getBoundingClientRect().top;
+        box.scrollTop += rowTop - box.getBoundingClientRect().top - box.clientTop - $('odds').tHead.offsetHeight;
       }
     }
 
@@ -551,11 +557,12 @@
       askedAddress = null;
     });
 
-    // An address opened cold draws at once; a reload of the same draw does
-    // not add it to the history again.
+    // An address opened cold draws at once; a reload of the draw that is
+    // newest in the history does not add it again.
     const opened = readAddress(location.hash).draw;
-    const newest = state.history[0];
-    route(!(opened && newest && newest.seed === opened.seed && newest.letter === opened.letter));
+    const isNewest = opened && opened.count <= state.history.length && state.history.slice(0, opened.count)
+      .every((item, at) => item.letter === opened.letter && item.seed === wrapSeed(opened.seed + at));
+    route(!isNewest);
     render();
     countChances(state.history);
     document.body.dataset.ready = 'true';

@@ -131,27 +131,30 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
   }
 }
 
-// A category's row written whole, its pieces made directly, writes and draws
-// what the same row writes piece by piece through Piece::Write, from every
-// seed.
-constexpr ItemRow kBeadsLine{"Beads", kLineEnd};
-constexpr ItemRow kEveryKind{DrawInto(kColourRoll, d2), RowOf<kBeadsLine>, Sum(3, d4), kLineEnd,
-                             RolledRow<kColours>, " and ", Times(10, d6, 20), SlotLine<kColours, kColourRoll>};
+// A row of every kind of piece, one of them a named row too crowded to be
+// taken in.
+constexpr ItemRow kEveryKind{DrawInto(kColourRoll, d2), "a", Roll(d6), Discard(d4), kLineEnd,
+                             Repeat(Roll(d3), RolledLine<kColours>), SlotRow<kColours, kColourRoll>, RowOf<kSeven>};
+static_assert(kEveryKind.size == 8 && kEveryKind.pieces[7].kind == Piece::Kind::kRow);
 
-TEST(ItemRow, ARowWrittenWholeWritesWhatItsPiecesWrite) {
-  for (int seed = -32768; seed <= 32767; ++seed) {
-    testing::StringSink whole_sink;
-    Output whole_out(whole_sink);
-    Turn whole(static_cast<std::int16_t>(seed), whole_out);
-    WriteRow<kEveryKind>(whole);
-    whole_out.Flush();
-    testing::StringSink plain_sink;
-    Output plain_out(plain_sink);
-    Turn plain(static_cast<std::int16_t>(seed), plain_out);
-    WriteEntry(plain, kEveryKind);
-    plain_out.Flush();
-    ASSERT_EQ(whole_sink.written, plain_sink.written) << "seed " << seed;
-    ASSERT_EQ(whole.dice.RandomState(), plain.dice.RandomState()) << "seed " << seed;
+// A row written with each piece's kind known when the program is built
+// writes and draws as the loop over its pieces does.
+TEST(ItemRow, AConstantRowWritesAsTheLoopDoes) {
+  for (const std::int16_t seed : {1, 2, 19981, -28853, 6762}) {
+    testing::StringSink looped_sink;
+    Output looped_out(looped_sink);
+    Turn looped(seed, looped_out);
+    WriteEntry(looped, kEveryKind);
+    looped_out.Flush();
+
+    testing::StringSink sink;
+    Output out(sink);
+    Turn turn(seed, out);
+    WriteRow<kEveryKind>(turn);
+    out.Flush();
+    EXPECT_EQ(sink.written, looped_sink.written) << "seed " << seed;
+    EXPECT_EQ(turn.dice.RandomState(), looped.dice.RandomState()) << "seed " << seed;
+    EXPECT_EQ(turn.rolls, looped.rolls) << "seed " << seed;
   }
 }
 

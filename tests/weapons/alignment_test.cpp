@@ -12,10 +12,11 @@ namespace magic_item {
 namespace {
 
 // What the alignment writes onto a line its caller opened with three blanks.
-testing::Written AlignFrom(std::int16_t seed, AlignmentMode mode) {
-  return testing::WriteFrom(seed, [mode](Turn& turn) {
+template <AlignmentMode kMode>
+testing::Written AlignFrom(std::int16_t seed) {
+  return testing::WriteFrom(seed, [](Turn& turn) {
     turn.out.Text("   ");
-    RollAlignment(turn, mode);
+    RollAlignment<kMode>(turn);
   });
 }
 
@@ -25,16 +26,17 @@ struct AlignmentCase {
   std::string text;
 };
 
-void ExpectAlignments(AlignmentMode mode, const std::vector<AlignmentCase>& cases) {
+template <AlignmentMode kMode>
+void ExpectAlignments(const std::vector<AlignmentCase>& cases) {
   for (const AlignmentCase& c : cases) {
-    const testing::Written run = AlignFrom(c.seed, mode);
+    const testing::Written run = AlignFrom<kMode>(c.seed);
     EXPECT_EQ(run.text, c.text) << "seed " << c.seed << ", roll " << c.roll;
     EXPECT_EQ(run.draws, 1) << "seed " << c.seed;
   }
 }
 
 TEST(RollAlignment, OrdinaryModeBoundaries) {
-  ExpectAlignments(AlignmentMode::kOrdinary, {
+  ExpectAlignments<AlignmentMode::kOrdinary>({
       {2, "5", "   Chaotic Good\n"},
       {15, "6", "   Chaotic Neutral\n"},
       {34, "55", "   Lawful Good\n"},
@@ -49,7 +51,7 @@ TEST(RollAlignment, OrdinaryModeBoundaries) {
 }
 
 TEST(RollAlignment, GoodOnlyModeBoundaries) {
-  ExpectAlignments(AlignmentMode::kGoodOnly, {
+  ExpectAlignments<AlignmentMode::kGoodOnly>({
       {23, "10", "   Chaotic Good\n"},
       {10, "11", "   Lawful Good\n"},
       {95, "60", "   Lawful Good\n"},
@@ -61,7 +63,7 @@ TEST(RollAlignment, GoodOnlyModeBoundaries) {
 
 TEST(RollAlignment, LawfulGoodModeDrawsNothing) {
   for (const std::int16_t seed : {1, 2, -28853}) {
-    const testing::Written run = AlignFrom(seed, AlignmentMode::kLawfulGood);
+    const testing::Written run = AlignFrom<AlignmentMode::kLawfulGood>(seed);
     EXPECT_EQ(run.text, "   Lawful Good\n") << "seed " << seed;
     EXPECT_EQ(run.draws, 0) << "seed " << seed;
   }

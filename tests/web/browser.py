@@ -122,6 +122,8 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(errors, [], "the page reported errors")
 
     def open_page(self, address=""):
+        """Opens the page anew, at an address or none."""
+        self.driver.get("about:blank")
         self.driver.get(self.page_url + address)
         self.wait_until_ready()
 

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The catalog's bash completion, sourced as bash-completion sources it and
+# asked, word by word, what it offers for a command line of the catalog.
+#   completion_test.sh COMPLETION CATALOG
+set -u
+completion=$1
+catalog=$2
+source "$completion"
+
+# The function that the file registers for magic-item-catalog.
+registered=$(complete -p magic-item-catalog) || { echo "no completion registered for magic-item-catalog"; exit 1; }
+[[ $registered =~ -F\ ([^ ]+) ]] || { echo "not a completion function: $registered"; exit 1; }
+function=${BASH_REMATCH[1]}
+
+# What the completion offers for the last of the words after the program.
+offered() {
+  COMP_WORDS=("$catalog" "$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  "$function" "$catalog" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  printf '%s' "${COMPREPLY[*]}"
+}
+
+letters='a b c d e f g h i j k l m n o p r s t'
+failures=0
+check() {
+  local expected=$1
+  shift
+  local got
+  got=$(offered "$@")
+  if [[ $got != "$expected" ]]; then
+    printf 'for [%s]: offered [%s], expected [%s]\n' "$*" "$got" "$expected"
+    failures=$((failures + 1))
+  fi
+}
+
+check 'list find odds rolls document --help --version' ''
+check 'find' 'f'
+check '--help --version' '--'
+check "$letters" list ''
+check "$letters" odds ''
+check "$letters" rolls ''
+check 's' odds s
+check '' odds q
+check '' list a ''
+check '' rolls s ''
+check '' find ''
+check 'a b c d e f g h i j k l m n o p r s t' find holy ''
+check 'sta stb stc std ste stf stg sth sti stj stk stl stm stn sto stp str' find holy st
+check '' document ''
+check '' --version ''
+((failures == 0))
