@@ -50,7 +50,7 @@ struct Turn {
 
   int RollDie(Die die) {
     const int roll = dice.RollDie(die);
-    if (ReportsRolls()) [[unlikely]] ReportDrawn(die, roll);
+    if (ReportsRolls()) [[unlikely]] return ReportDrawn(die, roll);
     return roll;
   }
 
@@ -74,13 +74,13 @@ struct Turn {
     for (int i = 0; i < count; ++i) total += dice.RollDie(die);
     total = total * multiplier + addend;
     if (ReportsRolls()) [[unlikely]] {
-      ReportNumber(before, die,
-                   {.name = name,
-                    .count = count,
-                    .multiplier = multiplier,
-                    .addend = addend,
-                    .total = total,
-                    .use = use});
+      return ReportNumber(before, die,
+                          {.name = name,
+                           .count = count,
+                           .multiplier = multiplier,
+                           .addend = addend,
+                           .total = total,
+                           .use = use});
     }
     return total;
   }
@@ -107,14 +107,14 @@ struct Turn {
   // that nothing has read: the row it picks, or nullptr for none.
   template <typename AnyTable>
   auto ReadOn(const AnyTable& table, int roll) {
-    if (ReportsRolls()) [[unlikely]] ReportReading(table, roll, RollReceiver::kLatestUnread);
+    if (ReportsRolls()) [[unlikely]] return table.Find(ReportReading(table, roll, RollReceiver::kLatestUnread));
     return table.Find(roll);
   }
   // Reads the opening roll drawn into the slot on the table.
   template <typename AnyTable>
   auto ReadOn(const AnyTable& table, Slot slot) {
     const int roll = RollIn(slot);
-    if (ReportsRolls()) [[unlikely]] ReportReading(table, roll, roll_in_slot_[slot.index]);
+    if (ReportsRolls()) [[unlikely]] return table.Find(ReportReading(table, roll, roll_in_slot_[slot.index]));
     return table.Find(roll);
   }
 
@@ -122,47 +122,51 @@ struct Turn {
   template <typename Entry, std::size_t N>
   const Entry* RollOn(const Table<Entry, N>& table) {
     const int roll = dice.RollDie(table.die);
-    if (ReportsRolls()) [[unlikely]] ReportRolledOn(table, roll);
+    if (ReportsRolls()) [[unlikely]] return table.Find(ReportRolledOn(table, roll));
     return table.Find(roll);
   }
   // A total table always has a row for the roll.
   template <typename Entry, std::size_t N>
   const Entry& RollOn(const TotalTable<Entry, N>& table) {
     const int roll = dice.RollDie(table.die);
-    if (ReportsRolls()) [[unlikely]] ReportRolledOn(table, roll);
+    if (ReportsRolls()) [[unlikely]] return table.At(ReportRolledOn(table, roll));
     return table.At(roll);
   }
 
  private:
   // The reports are kept out of the way of the turn's own work, which runs
-  // without them.
-  [[gnu::cold, gnu::noinline]] void ReportDrawn(Die die, int roll) {
+  // without them. Each hands back the value it was told of: the turn goes on
+  // with it as it comes back, and keeps nothing across the call.
+  [[gnu::cold, gnu::noinline]] int ReportDrawn(Die die, int roll) {
     ++rolls_drawn_;
     roll_receiver_->Drawn(die, roll);
+    return roll;
   }
   [[gnu::cold, gnu::noinline]] void ReportKept(std::size_t index, Die die) {
     ReportDrawn(die, rolls[index]);
     roll_in_slot_[index] = rolls_drawn_;
     roll_receiver_->KeptForLater(rolls_drawn_);
   }
-  [[gnu::cold, gnu::noinline]] void ReportNumber(std::int16_t before, Die die, NumberReading number) {
+  [[gnu::cold, gnu::noinline]] int ReportNumber(std::int16_t before, Die die, NumberReading number) {
     Dice replay(before);
     for (int i = 0; i < number.count; ++i) ReportDrawn(die, replay.RollDie(die));
     number.position = out.Position();
     roll_receiver_->MadeNumber(rolls_drawn_ + 1 - static_cast<std::size_t>(number.count), number);
+    return number.total;
   }
   // A table is handed on as it stands, so that the turn's own work builds
   // nothing for the report.
   template <typename AnyTable>
-  [[gnu::cold, gnu::noinline]] void ReportReading(const AnyTable& table, int roll, std::size_t which) {
+  [[gnu::cold, gnu::noinline]] int ReportReading(const AnyTable& table, int roll, std::size_t which) {
     RowReading reading = table.ReadingOf(roll);
     reading.position = out.Position();
     roll_receiver_->ReadOnTable(which, table.die, roll, reading);
+    return roll;
   }
   template <typename AnyTable>
-  [[gnu::cold, gnu::noinline]] void ReportRolledOn(const AnyTable& table, int roll) {
+  [[gnu::cold, gnu::noinline]] int ReportRolledOn(const AnyTable& table, int roll) {
     ReportDrawn(table.die, roll);
-    ReportReading(table, roll, rolls_drawn_);
+    return ReportReading(table, roll, rolls_drawn_);
   }
 
   RollReceiver* roll_receiver_ = nullptr;
