@@ -19,7 +19,7 @@ namespace magic_item::catalog {
 namespace {
 
 std::string Listed(unsigned char letter, int first, int last) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   WriteList(out, letter, first, last);
   out.Flush();
@@ -105,7 +105,7 @@ TEST(CatalogFold, OnlyRolledNumbersFold) {
 }
 
 std::string OddsText(unsigned char letter) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   WriteOdds(out, Odds(letter));
   out.Flush();
@@ -178,7 +178,7 @@ TEST(CatalogDocument, TheCommittedDocumentIsCurrent) {
   std::ifstream committed(MAGIC_ITEM_ODDS_DOCUMENT);
   std::stringstream text;
   text << committed.rdbuf();
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   WriteOddsDocument(out);
   out.Flush();
@@ -188,7 +188,7 @@ TEST(CatalogDocument, TheCommittedDocumentIsCurrent) {
 
 // Every menu line with an item has its section, once, in the menu's order.
 TEST(CatalogDocument, HasEachCategoryHeadingOnceInMenuOrder) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   WriteOddsDocument(out);
   out.Flush();

@@ -11,8 +11,6 @@
 namespace magic_item {
 namespace {
 
-using testing::StringSink;
-using testing::StringSource;
 
 // Runs one rule over the input and tells what it gave and what it left.
 struct Reading {

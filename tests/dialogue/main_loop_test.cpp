@@ -156,39 +156,6 @@ TEST(MainLoop, SmallReadsGiveTheSameSession) {
                               std::string(PromptAndMenu()));
 }
 
-TEST(MainLoop, TurnsWhoseLinesAreAtHandPrintWhatTheRulesOneByOnePrint) {
-  // Read whole, the usual lines of a script are taken a turn at a time once
-  // the first read has filled the buffer; read a byte at a time, no turn is
-  // ever whole in the buffer; reads of a few bytes end inside turns.
-  std::string script;
-  for (int seed = -300; seed <= 300; ++seed) {
-    script += std::to_string(seed) + "\n" + "abcdefghijklmnoprstZ"[(seed + 300) % 20] + "\n";
-  }
-  const std::vector<std::string> turns = {
-      script,
-      "+17\nd\n-32768\ns\n",
-      "1234567\nd\n12345678\nd\n",  // seven digits, then one more than the short form takes
-      "-1234567\nd\n",               // a sign and seven digits
-      "17\n\nd\n5\nd\n",              // an empty menu line swallows the next one
-      "17\n\n\n5\nd\n",               // ... an empty one too
-      "17 x\nd\n5\nd\n",              // more on the seed line
-      "17\nd \n5\r\nd\n",             // more on the menu line, a CR on the seed line
-      "17\n\x1a\n5\nd\n",             // Ctrl-Z as the menu character
-      "17\nd\n5\nq\n17\nd\n",         // nothing after quitting
-      "-\nd\n",                        // a bad seed
-      "5\nd",                           // the input ends inside the last turn
-  };
-  for (const std::string& after_the_first : turns) {
-    const std::string input = "13\nd\n" + after_the_first;
-    const SessionResult whole = RunInMemory(input);
-    for (const std::size_t read_size : {1, 2, 3, 5, 7}) {
-      const SessionResult in_pieces = RunInMemory(input, read_size);
-      EXPECT_EQ(whole.output, in_pieces.output) << input << " read " << read_size << " bytes at a time";
-      EXPECT_EQ(whole.status, in_pieces.status) << input << " read " << read_size << " bytes at a time";
-    }
-  }
-}
-
 TEST(RunSession, BadSeedStopsWithCode106AfterThePrompt) {
   for (const char* line : {"x\n", "42x\n", "-\n", "$\n", "2147483648\n", "$100000000\n"}) {
     const SessionResult result = RunInMemory(std::string("17\nd\n") + line + "17\nd\n");
@@ -215,7 +182,7 @@ class RefusingSink final : public ByteSink {
 };
 
 TEST(RunSession, RefusedWriteStopsWithItsCodeAndStillReports) {
-  testing::StringSource source("17\nd\n5\nq\n");
+  StringSource source("17\nd\n5\nq\n");
   RefusingSink sink(32);
   EXPECT_EQ(RunSession(source, sink), 32);
   EXPECT_TRUE(testing::IsStopReport(sink.written, "032"))

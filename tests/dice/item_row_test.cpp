@@ -27,7 +27,7 @@ struct Written {
 };
 
 Written RollItem(std::int16_t seed) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(seed, out);
   RollRowOf(turn, kItems);
@@ -56,7 +56,7 @@ constexpr ItemRow kTail{" and ", Roll(d6), kLineEnd};
 constexpr ItemRow kSeven{"1", Roll(d2), "2", Roll(d2), "3", Roll(d2), "4"};
 
 std::string WrittenFromSeedOne(const ItemRow& row) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(1, out);
   WriteEntry(turn, row);
@@ -88,7 +88,7 @@ TEST(ItemRow, LineEndsAroundTextsStayInOrder) {
 TEST(ItemRow, ARollThatMatchesNoRowWritesNothing) {
   EXPECT_EQ(RollItem(-28853).text, "");  // the first roll is the die's extra value
 
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(-28853, out);
   WriteRowOf(turn, kItems, 1);  // "Lamp ", then the colour roll is the extra value
@@ -121,7 +121,7 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
     expected += Colour(dice.RollDie(d2));
     expected += opening;
 
-    testing::StringSink sink;
+    StringSink sink;
     Output out(sink);
     Turn turn(seed, out);
     WriteEntry(turn, &kOpeningRolls);
@@ -133,7 +133,7 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
 
 // A slot's roll that matches no row writes nothing and ends no line.
 TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(1, out);
   turn.rolls[kColourRoll.index] = 3;

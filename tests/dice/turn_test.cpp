@@ -14,7 +14,7 @@ static_assert(LongestRunOfEqualRolls(d100) == 3);
 // From every state and for every previous roll, the redraw ends on another
 // roll, after exactly the draws that showed the previous one.
 TEST(Turn, RollOtherThanDrawsUntilTheRollDiffers) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   for (int seed = -32768; seed <= 32767; ++seed) {
     for (const int previous : {1, 4, 8, 9}) {
@@ -29,7 +29,7 @@ TEST(Turn, RollOtherThanDrawsUntilTheRollDiffers) {
 }
 
 TEST(Turn, SlotsKeepTheirOpeningRolls) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(1, out);
   constexpr Slot kFirst{0};
