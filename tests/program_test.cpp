@@ -119,17 +119,11 @@ TEST(Program, OddBytesAreOrdinaryInput) {
   EXPECT_EQ(high.status, 106);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // The program may hold no more than a small, fixed amount of memory, however
 // long the lines it reads. The filler goes through the pipe a chunk at a time,
 // so that the test holds only the one chunk.
 TEST(Program, LongLinesFitInFixedMemory) {
-  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's own reservations exceed any small limit";
+  if (testing::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's own reservations exceed any small limit";
   constexpr std::size_t kLimit = std::size_t{64} << 20;
   constexpr std::size_t kChunk = std::size_t{64} << 10;
   constexpr std::size_t kChunks = (std::size_t{256} << 20) / kChunk;  // four times the limit

@@ -28,6 +28,38 @@ constexpr std::array<std::uint8_t, 256> kDigitValues = [] {
   return values;
 }();
 
+// A seed token's 32-bit value: an optional sign, then decimal digits up to
+// 2147483647 or "$" and hexadecimal digits that fit in 32 bits. Nothing for any
+// other token.
+std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
+  bool negative = false;
+  if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
+    negative = token.front() == '-';
+    token.remove_prefix(1);
+  }
+  std::uint32_t base = 10;
+  std::uint64_t limit = 2147483647;
+  if (!token.empty() && token.front() == '$') {
+    base = 16;
+    limit = 0xFFFF'FFFF;
+    token.remove_prefix(1);
+  }
+  if (token.empty()) return std::nullopt;
+
+  std::uint64_t value = 0;
+  for (const char digit : token) {
+    const std::uint32_t digit_value = kDigitValues[static_cast<unsigned char>(digit)];
+    if (digit_value >= base) return std::nullopt;  // kNoDigit too
+    value = value * base + digit_value;
+    if (value > limit) return std::nullopt;
+  }
+  // Hexadecimal values of 2^31 and more stand for the negative numbers with
+  // the same bits; negation wraps the same way.
+  std::uint32_t bits = static_cast<std::uint32_t>(value);
+  if (negative) bits = 0u - bits;
+  return static_cast<std::int32_t>(bits);
+}
+
 // The seed rule over any reader with the input's Peek-free interface:
 // SkipWhile, CopyWhile and Input::kEnd for the end. It throws nothing, so
 // that a text can be read without the run-time stop of the prompt.
@@ -143,35 +175,6 @@ std::int32_t ReadShortDecimalSeed(Input& input) {
 }
 
 }  // namespace
-
-std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
-  bool negative = false;
-  if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
-    negative = token.front() == '-';
-    token.remove_prefix(1);
-  }
-  std::uint32_t base = 10;
-  std::uint64_t limit = 2147483647;
-  if (!token.empty() && token.front() == '$') {
-    base = 16;
-    limit = 0xFFFF'FFFF;
-    token.remove_prefix(1);
-  }
-  if (token.empty()) return std::nullopt;
-
-  std::uint64_t value = 0;
-  for (const char digit : token) {
-    const std::uint32_t digit_value = kDigitValues[static_cast<unsigned char>(digit)];
-    if (digit_value >= base) return std::nullopt;  // kNoDigit too
-    value = value * base + digit_value;
-    if (value > limit) return std::nullopt;
-  }
-  // Hexadecimal values of 2^31 and more stand for the negative numbers with
-  // the same bits; negation wraps the same way.
-  std::uint32_t bits = static_cast<std::uint32_t>(value);
-  if (negative) bits = 0u - bits;
-  return static_cast<std::int32_t>(bits);
-}
 
 std::int32_t ReadSeedOrEnd(Input& input) {
   const std::int32_t short_seed = ReadShortDecimalSeed(input);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "dialogue/letter_case.hpp"
 #include "dice/table.hpp"
 #include "generators/armor.hpp"
 #include "generators/bags_and_bottles.hpp"
@@ -127,18 +128,13 @@ static_assert(menu_text::LettersAreDistinct(), "every menu letter names one line
 
 constexpr std::array<char, menu_text::Length()> kPromptAndMenu = menu_text::Build();
 
-constexpr unsigned char ToLower(unsigned char character) {
-  // Letters match in either case; only ASCII letters have a case.
-  return character >= 'A' && character <= 'Z' ? static_cast<unsigned char>(character - 'A' + 'a') : character;
-}
-
 // The menu line of every character, a letter in either case; none for the
 // characters that name no line.
 constexpr std::array<const Category*, 256> BuildLetterIndex() {
   std::array<const Category*, 256> index{};
   for (int character = 0; character < 256; ++character) {
     for (const Category& line : kCategories) {
-      if (static_cast<unsigned char>(line.letter) == ToLower(static_cast<unsigned char>(character))) {
+      if (line.letter == LowerAscii(static_cast<char>(character))) {
         index[static_cast<std::size_t>(character)] = &line;
       }
     }
@@ -160,10 +156,11 @@ std::string_view PromptAndMenuText() { return {kPromptAndMenu.data(), kPromptAnd
 
 const Category* CategoryOfLetter(unsigned char choice) { return kLineOfCharacter[choice]; }
 
-const Category& TrueRandomCategory(int category_roll) { return *kTrueRandomCategories.At(category_roll); }
-
-const Category& RollTrueRandomCategory(Turn& turn) {
-  return TrueRandomCategory(turn.RollDie(kTrueRandomCategories.die));
+bool IsTrueRandom(unsigned char choice) {
+  const Category* category = CategoryOfLetter(choice);
+  return !IsQuit(choice) && (category == nullptr || category->generate == nullptr);
 }
+
+const Category& RollTrueRandomCategory(Turn& turn) { return *turn.RollOn(kTrueRandomCategories); }
 
 }  // namespace magic_item

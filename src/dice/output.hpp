@@ -16,9 +16,6 @@ namespace magic_item {
 using Segment = iovec;
 
 inline Segment SegmentOf(std::string_view text) { return {const_cast<char*>(text.data()), text.size()}; }
-inline std::string_view TextOf(const Segment& segment) {
-  return {static_cast<const char*>(segment.iov_base), segment.iov_len};
-}
 
 // Where the program's output finally goes. Write stores all of the bytes or
 // throws a RuntimeStop.
@@ -30,9 +27,7 @@ class ByteSink {
   // Stores the segments one after the other, as a Write of each would. A sink
   // that can hand the system several pieces in one call does so here; it may
   // change the segments as it goes, since they are written once.
-  virtual void WriteGathered(std::span<Segment> segments) {
-    for (const Segment& segment : segments) Write(TextOf(segment));
-  }
+  virtual void WriteGathered(std::span<Segment> segments);
 
   // Whether a long constant text is worth a segment of its own: so where the
   // system does not copy what it is handed, as /dev/null, or where a few large

@@ -77,7 +77,15 @@ TEST(MainMenu, EmptyCrLfMenuLineEndsAtItsOwnLineFeed) {
   EXPECT_EQ(result.status, 106);
 }
 
-TEST(PickTrueRandom, CategoryRollsOfKnownSeeds) {
+// The category that true random picks for a seed's category roll.
+Generator TrueRandomGeneratorOf(std::int16_t seed) {
+  StringSink sink;
+  Output output(sink);
+  Turn turn(seed, output);
+  return RollTrueRandomCategory(turn).generate;
+}
+
+TEST(TrueRandom, CategoryRollsOfKnownSeeds) {
   struct Case {
     std::int16_t seed;
     int roll;
@@ -91,13 +99,12 @@ TEST(PickTrueRandom, CategoryRollsOfKnownSeeds) {
   };
   for (const Case& c : cases) {
     Dice dice(c.seed);
-    const int roll = dice.RollDie(d100);
-    EXPECT_EQ(roll, c.roll) << "seed " << c.seed;
-    EXPECT_EQ(TrueRandomCategory(roll).generate, c.generator) << "roll " << roll;
+    EXPECT_EQ(dice.RollDie(d100), c.roll) << "seed " << c.seed;
+    EXPECT_EQ(TrueRandomGeneratorOf(c.seed), c.generator) << "roll " << c.roll;
   }
 }
 
-TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
+TEST(TrueRandom, MiscellaneousRowBoundaries) {
   const std::vector<std::pair<int, Generator>> cases = {
       {45, GenerateWand},           {46, GenerateBookOrTome},        {47, GenerateJewelOrJewelry},
       {48, GenerateJewelOrJewelry}, {49, GenerateCloakOrRobe},       {50, GenerateCloakOrRobe},
@@ -107,15 +114,15 @@ TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
       {60, GenerateWeirdStuff},     {100, GenerateWeapon},
   };
   for (const auto& [roll, generator] : cases) {
-    EXPECT_EQ(TrueRandomCategory(roll).generate, generator) << "roll " << roll;
+    EXPECT_EQ(TrueRandomGeneratorOf(testing::SeedGiving({{d100, roll}})), generator) << "roll " << roll;
   }
 }
 
-// The table answers every number, not only the die's: no die gives one below
-// 1 or above 101, and such a number still picks the first or the last row.
-TEST(PickTrueRandom, ANumberOutsideTheDiePicksTheNearestEnd) {
-  EXPECT_EQ(TrueRandomCategory(0).generate, GeneratePotion);
-  EXPECT_EQ(TrueRandomCategory(102).generate, GenerateWeapon);
+// The one rule for which characters leave the category to the roll, which the
+// catalog shares: "t" and whatever names no category, never quitting.
+TEST(TrueRandom, WhichCharactersLeaveTheCategoryToTheRoll) {
+  for (const char choice : std::string("tTx7 \x1a\xe4")) EXPECT_TRUE(IsTrueRandom(static_cast<unsigned char>(choice)));
+  for (const char choice : std::string("qQaAsSdr")) EXPECT_FALSE(IsTrueRandom(static_cast<unsigned char>(choice)));
 }
 
 TEST(MainLoop, TurnsFollowOneAnother) {

@@ -47,7 +47,7 @@ class GatheringSink final : public ByteSink {
   void Write(std::string_view bytes) override { writes.push_back({bytes}); }
   void WriteGathered(std::span<Segment> segments) override {
     std::vector<std::string_view>& texts = writes.emplace_back();
-    for (const Segment& segment : segments) texts.push_back(TextOf(segment));
+    for (const Segment& segment : segments) texts.emplace_back(static_cast<const char*>(segment.iov_base), segment.iov_len);
   }
   bool TakesConstantSegments() const override { return takes_constant_segments; }
   std::vector<std::vector<std::string_view>> writes;

@@ -19,6 +19,14 @@
 
 namespace magic_item::testing {
 
+// Whether the tests and the programs are built with AddressSanitizer, whose
+// own reservations exceed any small limit on the address space.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
 struct SessionResult {
   std::string output;
   int status;
