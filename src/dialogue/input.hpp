@@ -40,12 +40,11 @@ class Input {
     }
     return Refill();
   }
-  // Consumes the character that Peek returned. Skipping where Peek saw the
-  // end, or where it has not yet looked, is a fault of the caller and stops
-  // the program at once, in every build.
+  // Consumes the next character, the one that Peek returns; at the end of
+  // the input, nothing.
   void Skip() {
     if (position_ == filled_) [[unlikely]] {
-      FailSkipPastTheBuffer();
+      if (Refill() == kEnd) return;
     }
     ++position_;
   }
@@ -54,14 +53,9 @@ class Input {
   // none: a look ahead that consumes nothing and never reads. Another
   // kReadablePastTheEnd bytes after them may be read too.
   std::string_view Buffered() const { return {buffer_.data() + position_, filled_ - position_}; }
-  // Consumes the first `count` characters of Buffered(); more than it holds
-  // is a fault of the caller, as for Skip.
-  void Consume(std::size_t count) {
-    if (count > filled_ - position_) [[unlikely]] {
-      FailSkipPastTheBuffer();
-    }
-    position_ += count;
-  }
+  // Consumes the first `count` characters of Buffered(), or all of them
+  // where it holds fewer.
+  void Consume(std::size_t count) { position_ += std::min(count, filled_ - position_); }
 
   // Consumes characters while `consume` holds for them; returns the first
   // character it left (as Peek would), or kEnd.
@@ -102,7 +96,6 @@ class Input {
   // Fills the buffer from the source once it is used up; the next character,
   // or kEnd.
   int Refill();
-  [[noreturn]] static void FailSkipPastTheBuffer();
 
   ByteSource& source_;
   Output& output_;

@@ -127,6 +127,8 @@ constexpr bool LettersAreDistinct() {
 static_assert(menu_text::LettersAreDistinct(), "every menu letter names one line");
 
 constexpr std::array<char, menu_text::Length()> kPromptAndMenu = menu_text::Build();
+constexpr StaticText kPromptAndMenuText(std::string_view(kPromptAndMenu.data(), kPromptAndMenu.size()));
+constexpr StaticText kMenuText(kPromptAndMenuText.view().substr(kPrompt.size()));
 
 // The menu line of every character, a letter in either case; none for the
 // characters that name no line.
@@ -148,11 +150,11 @@ constexpr std::array<const Category*, 256> kLineOfCharacter = BuildLetterIndex()
 
 std::span<const Category> Categories() { return kCategories; }
 
-std::string_view PromptText() { return PromptAndMenuText().substr(0, kPrompt.size()); }
+std::string_view PromptText() { return kPromptAndMenuText.view().substr(0, kPrompt.size()); }
 
-std::string_view MenuText() { return PromptAndMenuText().substr(kPrompt.size()); }
+StaticText MenuText() { return kMenuText; }
 
-std::string_view PromptAndMenuText() { return {kPromptAndMenu.data(), kPromptAndMenu.size()}; }
+StaticText PromptAndMenuText() { return kPromptAndMenuText; }
 
 const Category* CategoryOfLetter(unsigned char choice) { return kLineOfCharacter[choice]; }
 

@@ -32,8 +32,8 @@ std::span<const Category> Categories();
 // and the two together, which a turn prints one after the other when nothing
 // in between waits for input. Views of one constant text.
 std::string_view PromptText();
-std::string_view MenuText();
-std::string_view PromptAndMenuText();
+StaticText MenuText();
+StaticText PromptAndMenuText();
 
 // The menu line that a character names, in either case, or none.
 const Category* CategoryOfLetter(unsigned char choice);

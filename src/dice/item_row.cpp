@@ -6,7 +6,10 @@ void Piece::Write(Turn& turn) const {
   // The commonest pieces are tested first, each on its own: a row's run of
   // pieces is predicted better that way than through the switch's jump.
   if (kind == Kind::kText) {
-    turn.out.Constant(text());
+    // Copied: a piece keeps its text as a bare view, which Constant does not
+    // take, and the texts of rows are short, where a copy costs less than a
+    // segment of its own.
+    turn.out.Text(text());
     if (line_end_after) turn.out.EndLine();
     return;
   }
@@ -41,7 +44,7 @@ void Piece::Write(Turn& turn) const {
 }
 
 void WriteEntry(Turn& turn, const std::string_view* text) {
-  if (text != nullptr) turn.out.Constant(*text);
+  if (text != nullptr) turn.out.Text(*text);
 }
 
 void WriteEntry(Turn& turn, const ItemRow* row) {

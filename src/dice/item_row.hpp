@@ -161,7 +161,7 @@ struct ItemRow {
 
 // Writes an entry that a roll picked. A null entry, for a roll that matches no
 // row, writes nothing and leaves the line open: that is the rule for every
-// table. A text entry is a table's constant text, written from where it stands.
+// table. A text entry is a table's constant text.
 void WriteEntry(Turn& turn, const std::string_view* text);
 void WriteEntry(Turn& turn, const ItemRow* row);
 // The entry of a total table, which every roll picks.

@@ -36,6 +36,22 @@ class ByteSink {
   virtual bool TakesConstantSegments() const { return true; }
 };
 
+// A text in storage that lasts as long as the program: only a constant
+// expression makes one, from a literal or a constant table's text, and what a
+// constant expression leaves behind can point nowhere else. Output holds such
+// a text where it stands until the flush. A copy stays one.
+class StaticText {
+ public:
+  consteval StaticText(std::string_view text) : text_(text) {}
+  consteval StaticText(const char* text) : text_(text) {}
+
+  constexpr std::string_view view() const { return text_; }
+  constexpr std::size_t size() const { return text_.size(); }
+
+ private:
+  std::string_view text_;
+};
+
 // Told where each number that Output::Number writes lies among the bytes
 // written: its first byte's position, counted from the output's first byte,
 // and its length. Every number a generator rolls is written by Number, so the
@@ -77,11 +93,11 @@ class Output {
     }
     return TextBeyondTheBuffer(text);
   }
-  // A text in storage that lasts as long as the program (a literal or a
-  // constant table's text): it is written from where it stands.
-  Output& Constant(std::string_view text) {
-    if (text.size() < shortest_segment_) return Text(text);
-    ConstantSegment(text);
+  // A text that lasts as long as the program: it is written from where it
+  // stands.
+  Output& Constant(StaticText text) {
+    if (text.size() < shortest_segment_) return Text(text.view());
+    ConstantSegment(text.view());
     return *this;
   }
   Output& Number(int value);
