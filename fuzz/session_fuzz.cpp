@@ -1,8 +1,7 @@
 // Feeds arbitrary bytes to a whole session, twice: read whole, with long
 // constant texts written from where they stand, so that the turn read in one
-// step, the short seeds read eight bytes at once and the gathered write all
-// run; and read a byte at a time with every text copied, which takes the
-// plain rule for each. Both must write the same bytes and end with the same
+// step and the gathered write run; and read a byte at a time with every text
+// copied, which takes the plain rule for each. Both must write the same bytes and end with the same
 // status, 0 or a run-time stop, and write nothing but printable text; never
 // crash or hang.
 #include <cstddef>

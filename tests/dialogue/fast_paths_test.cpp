@@ -1,15 +1,21 @@
 // The session's fast paths against its plain rules. Read whole, a turn whose
-// two lines are in the input's buffer is taken in one step, a short seed is
-// read eight bytes at once and long constant texts go out from where they
-// stand in one gathered write; read a byte at a time with every text copied,
-// none of that runs. Both must print the same bytes and end the same way for
+// two lines are in the input's buffer is taken in one step, and long constant
+// texts go out from where they stand in one gathered write; read a byte at a
+// time with every text copied, neither runs. Both must print the same bytes and end the same way for
 // every turn, placed first (where the buffer is still empty) and after
 // another, whole in the buffer and split across reads at each of its edges.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "dialogue/main_loop.hpp"
+#include "dialogue/posix_streams.hpp"
 
 #include "dialogue/menu.hpp"
 #include "support/session.hpp"
@@ -125,6 +131,45 @@ TEST(FastPaths, AScriptReadsAsByThePlainRulesAtAnySizeOfRead) {
     EXPECT_EQ(fast.output, plain.output) << "read " << chunk << " bytes at a time";
     EXPECT_EQ(fast.status, plain.status) << "read " << chunk << " bytes at a time";
   }
+}
+
+// A session written by the program's own sink into a file, as a gathered write
+// of the copied runs and the constant texts where they stand.
+SessionResult RunIntoAFile(const std::string& input) {
+  FILE* file = std::tmpfile();
+  if (file == nullptr) return {"cannot make a file", -1};
+  StringSource source(input);
+  int status = 0;
+  {
+    FileDescriptorSink sink(fileno(file));
+    status = RunSession(source, sink);
+  }
+  std::string written;
+  std::rewind(file);
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written.push_back(static_cast<char>(c));
+  std::fclose(file);
+  return {written, status};
+}
+
+// Every input that the fuzzer keeps, read whole in memory and written by the
+// program's own sink to a file, against the plain rules.
+TEST(FastPaths, TheFuzzInputsReadAndWriteAsByThePlainRules) {
+  int inputs = 0;
+  for (const char* directory : {"corpus", "found"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(MAGIC_ITEM_FUZZ_INPUTS) / directory)) {
+      std::ifstream stream(entry.path(), std::ios::binary);
+      const std::string input((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+      const SessionResult plain = RunPlainly(input);
+      const SessionResult whole = RunInMemory(input);
+      EXPECT_EQ(whole.output, plain.output) << entry.path();
+      EXPECT_EQ(whole.status, plain.status) << entry.path();
+      const SessionResult into_a_file = RunIntoAFile(input);
+      EXPECT_EQ(into_a_file.output, plain.output) << entry.path();
+      EXPECT_EQ(into_a_file.status, plain.status) << entry.path();
+      ++inputs;
+    }
+  }
+  EXPECT_GT(inputs, 100);
 }
 
 }  // namespace

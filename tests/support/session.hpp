@@ -39,8 +39,7 @@ SessionResult RunInMemory(std::string_view input, std::size_t chunk = 65536,
                           StringSink::ConstantSegments segments = StringSink::ConstantSegments::kTaken);
 
 // The same session by the plain rules alone: read a byte at a time, so that no
-// turn is ever whole in the buffer and no seed is read eight bytes at once,
-// with every text copied.
+// turn is ever whole in the buffer, with every text copied.
 SessionResult RunPlainly(std::string_view input);
 
 // What one generator prints for a seed, run on its own.
