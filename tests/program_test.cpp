@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
 #include "support/session.hpp"
 
@@ -241,7 +242,8 @@ TEST(Program, AnyOtherArgumentIsAUsageError) {
 // Every seed once, the menu letters in turn with true random in the place of
 // quitting: a session of 31 MB.
 std::string AllSeedsSession() {
-  const std::string letters = "abcdefghijklmnoptrst";
+  std::string letters;
+  for (const Category& category : Categories()) letters += category.HasItem() ? category.letter : 't';
   std::string input;
   for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
     input += std::to_string(seed) + "\n" + letters[static_cast<std::size_t>(seed - kFirstSeed) % letters.size()] + "\n";
