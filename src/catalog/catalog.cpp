@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <unordered_map>
 
 #include "dialogue/input_rules.hpp"
