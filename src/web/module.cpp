@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "catalog/catalog.hpp"
 #include "dialogue/input_rules.hpp"
@@ -61,11 +62,11 @@ class PageModule {
   // The odds of the letter as the catalog writes them. The page keeps them:
   // they take a sweep of every seed.
   void Odds(unsigned char letter) {
-    result_.clear();
-    AppendingSink sink(result_);
+    StringSink sink;
     Output out(sink);
     catalog::WriteOdds(out, catalog::Odds(letter));
     out.Flush();
+    result_ = std::move(sink.written);
   }
 
   // The item of this seed folded as the catalog folds it: the item of its
