@@ -20,6 +20,7 @@ class MagicItemLibrary {
     this.decoder = new TextDecoder();
     this.encoder = new TextEncoder();
     this.oddsOfLetter = new Map();
+    this.lastSearch = null;
   }
 
   // The bytes of the last answer; the view is valid until the next call.
@@ -107,14 +108,23 @@ class MagicItemLibrary {
     return rows;
   }
 
-  // The seeds whose item holds the text, without regard to case, over one
-  // letter or ('') every category: { total, found: [{ seed, letter, category, text }] }
-  // with at most `limit` of them.
-  find(text, letter, limit) {
-    this.put(text);
-    const total = this.module._magic_item_find(this.page, letter ? letter.charCodeAt(0) : 0, limit);
-    const found = this.records(4).map(([seed, foundLetter, category, itemText]) =>
-      ({ seed: Number(seed), letter: foundLetter, category, text: itemText }));
-    return { total, found };
+  // The seeds whose item holds the text, without regard to case, over the
+  // letters given (or '' for every category), in the catalog's order: the letters
+  // in the order given, then by seed: { matches, seeds, found }, where
+  // matches counts seed-and-category pairs, seeds the distinct seeds among
+  // them, and found holds at most `limit` of them, [{ seed, letter, category,
+  // text }], from the `offset`-th on. The module keeps the matches of the
+  // last search, so that the next part of the same search takes no sweep.
+  find(text, letters, offset, limit) {
+    const search = `${letters}\0${text}`;
+    if (this.lastSearch?.search !== search) {
+      this.put(search);
+      const matches = this.module._magic_item_find(this.page);
+      this.lastSearch = { search, matches, seeds: this.module._magic_item_found_seeds(this.page) };
+    }
+    this.module._magic_item_found_slice(this.page, offset, limit);
+    const found = this.records(4).map(([seed, letter, category, itemText]) =>
+      ({ seed: Number(seed), letter, category, text: itemText }));
+    return { matches: this.lastSearch.matches, seeds: this.lastSearch.seeds, found };
   }
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "dialogue/input_rules.hpp"
@@ -21,6 +22,7 @@ namespace {
 
 // Fields of a record in a result end with a NUL byte: no item holds one.
 constexpr char kFieldEnd = '\0';
+constexpr std::size_t kSeedCount = 65536;
 
 }  // namespace
 
@@ -72,28 +74,50 @@ class PageModule {
     result_ = catalog::FoldItem(sweep_, letter, seed).item;
   }
 
-  // The catalog's seed finder over the letters given (every category's when
-  // none) for the input: records of seed, letter, the category that true
-  // random picked (empty for any other letter) and text, at most `limit` of
-  // them. Returns how many there are.
-  int Find(std::string_view letters, std::size_t limit) {
+  // The catalog's seed finder. The input holds the letters to search (none
+  // for every category), a NUL byte, then the text sought. The matches, seed-and-category pairs in the
+  // finder's order, are kept for FoundSlice. Returns how many there are.
+  int Find() {
+    const std::string_view input(input_);
+    const std::size_t letters_end = std::min(input.find(kFieldEnd), input.size());
+    const std::string_view letters = input.substr(0, letters_end);
+    const std::string_view text = input.substr(std::min(letters_end + 1, input.size()));
+    found_.clear();
+    std::vector<bool> seed_found(kSeedCount);
+    const auto keep = [&](const catalog::FoundItem& found, std::string_view) {
+      found_.push_back(found);
+      seed_found[static_cast<std::uint16_t>(found.seed)] = true;
+    };
+    const std::string every_category = catalog::ItemLetters();
+    catalog::FindItems(text, letters.empty() ? every_category : letters, keep);
+    found_seeds_ = static_cast<int>(std::count(seed_found.begin(), seed_found.end(), true));
+    return static_cast<int>(found_.size());
+  }
+
+  // How many distinct seeds the last search found.
+  int FoundSeeds() const { return found_seeds_; }
+
+  // The last search's matches from `offset` on, at most `limit` of them:
+  // records of seed, letter, the category that true random picked (empty
+  // for any other letter) and text.
+  void FoundSlice(std::size_t offset, std::size_t limit) {
     result_.clear();
-    std::size_t kept = 0;
-    const auto keep = [&](const catalog::FoundItem& found, std::string_view text) {
-      if (kept++ >= limit) return;
+    const std::size_t end = std::min(found_.size(), offset + std::min(limit, found_.size()));
+    for (std::size_t at = offset; at < end; ++at) {
+      const catalog::FoundItem& found = found_[at];
       result_.append(std::to_string(found.seed)).append(1, kFieldEnd);
       result_.append(1, static_cast<char>(found.letter)).append(1, kFieldEnd);
       if (found.category != 0) result_.append(1, found.category);
-      result_.append(1, kFieldEnd).append(text).append(1, kFieldEnd);
-    };
-    const std::string every_category = catalog::ItemLetters();
-    return static_cast<int>(catalog::FindItems(input_, letters.empty() ? every_category : letters, keep));
+      result_.append(1, kFieldEnd).append(sweep_.Run(found.letter, found.seed).text).append(1, kFieldEnd);
+    }
   }
 
  private:
   ItemSweep sweep_;
   std::string input_;
   std::string result_;
+  std::vector<catalog::FoundItem> found_;
+  int found_seeds_ = 0;
 };
 
 }  // namespace magic_item::web
@@ -128,11 +152,12 @@ EMSCRIPTEN_KEEPALIVE void magic_item_odds(PageModule* page, int letter) {
   page->Odds(static_cast<unsigned char>(letter));
 }
 
-// The letters to search come as a letter, or 0 for every category.
-EMSCRIPTEN_KEEPALIVE int magic_item_find(PageModule* page, int letter, int limit) {
-  const char letters[] = {static_cast<char>(letter)};
-  return page->Find(letter == 0 ? std::string_view() : std::string_view(letters, 1),
-                    static_cast<std::size_t>(std::max(limit, 0)));
+EMSCRIPTEN_KEEPALIVE int magic_item_find(PageModule* page) { return page->Find(); }
+
+EMSCRIPTEN_KEEPALIVE int magic_item_found_seeds(const PageModule* page) { return page->FoundSeeds(); }
+
+EMSCRIPTEN_KEEPALIVE void magic_item_found_slice(PageModule* page, int offset, int limit) {
+  page->FoundSlice(static_cast<std::size_t>(std::max(offset, 0)), static_cast<std::size_t>(std::max(limit, 0)));
 }
 
 }  // extern "C"

@@ -215,7 +215,7 @@
       }
       $('found-summary').textContent = 'Searching every seed…';
       setTimeout(() => {
-        const { total, found } = library.find(text, letter, FOUND_LIMIT);
+        const { matches: total, found } = library.find(text, letter, 0, FOUND_LIMIT);
         const where = letter ? categoryName(letter) : 'every category';
         $('found-summary').textContent = total === 0 ? `No seed gives an item with “${text}” in ${where}.`
           : `${numberFormat.format(total)} seeds give an item with “${text}” in ${where}`
