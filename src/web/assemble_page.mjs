@@ -50,8 +50,9 @@ const onePage = fill(template, {
 });
 const sitePage = fill(template, {
   ...elementTexts,
-  // The icons, the manifest and the service worker come from the site itself.
-  CONTENT_SECURITY_POLICY: `${POLICY}; img-src 'self'; manifest-src 'self'; worker-src 'self' blob:`,
+  // The icons, the manifest and the service worker come from the site itself;
+  // and a crawler's check reads the site's robots file in the page's place.
+  CONTENT_SECURITY_POLICY: `${POLICY}; img-src 'self'; manifest-src 'self'; worker-src 'self' blob:; connect-src 'self'`,
   HEAD_LINKS: ['<link rel="manifest" href="manifest.webmanifest">', '<link rel="icon" href="icon-192.png">',
     '<link rel="apple-touch-icon" href="icon-192.png">', '<meta name="theme-color" content="#7a3b00">'].join('\n'),
   SITE_SCRIPT: `<script id="magic-item-site">${registerScript}</script>`,
