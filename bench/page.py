@@ -1,20 +1,28 @@
 #!/usr/bin/python3
 """Measures the page: its weight, the time from a click to the item shown,
 and the sweep of every seed of every menu letter in the browser against the
-same sweep in the native build and under Node.
+same sweep in the native build and under Node; and Lighthouse's scores of the
+site folder, served with compression as a static host serves it.
 
   bench/page.py [BUILD]     (default: build, with the page and the tests built)
 
 Runs headless Chromium as the page's test does (packages chromium,
-chromium-driver, python3-selenium); run it with /usr/bin/python3.
+chromium-driver, python3-selenium); run it with /usr/bin/python3. Lighthouse
+comes from the npm registry (`npm ci` at the top of the sources) and runs
+Debian's Chromium.
 """
+import functools
 import gzip
+import http.server
+import io
 import json
+import os
 import pathlib
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 root = pathlib.Path(__file__).resolve().parent.parent
@@ -25,6 +33,8 @@ from selenium.webdriver.chrome.service import Service  # noqa: E402
 
 build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else root / "build")
 page = build / "web" / "magic-item.html"
+site = build / "web" / "site"
+lighthouse_command = root / "node_modules" / ".bin" / "lighthouse"
 record = root / "tests" / "seed_record" / "seed_record.txt"
 record_writer = build / "tests" / "magic_item_write_seed_record"
 sweep_script = (root / "tests" / "web" / "record_sweep.js").read_text()
@@ -123,6 +133,65 @@ def sweep_native():
     print(f"sweep, Node       {seconds:.3f} s (the page's module test, start-up included, fastest of 3)")
 
 
+class CompressingHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the folder as a static host does: gzipped where the browser takes it."""
+
+    def send_head(self):
+        path = pathlib.Path(self.translate_path(self.path))
+        if path.is_dir():
+            path = path / "index.html"
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not path.is_file():
+            return super().send_head()
+        body = gzip.compress(path.read_bytes())
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
+
+    def log_message(self, *arguments):
+        pass
+
+
+def lighthouse():
+    if not lighthouse_command.exists():
+        print("lighthouse        not run: `npm ci --ignore-scripts` at the top of the sources installs it")
+        return
+    handler = functools.partial(CompressingHandler, directory=str(site))
+    flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync"] + (["--no-sandbox"] if os.geteuid() == 0 else [])
+    with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server, \
+            tempfile.TemporaryDirectory() as reports:
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{server.server_address[1]}/"
+        try:
+            for profile, preset in [("mobile", []), ("desktop", ["--preset=desktop"])]:
+                report = pathlib.Path(reports) / f"{profile}.json"
+                subprocess.run([str(lighthouse_command), url, "--quiet", "--output=json", f"--output-path={report}",
+                                f"--chrome-flags={' '.join(flags)}", *preset,
+                                "--only-categories=performance,accessibility,best-practices,seo"],
+                               env={**os.environ, "CHROME_PATH": find_tool("MAGIC_ITEM_CHROMIUM", ["chromium"])},
+                               check=True)
+                print_lighthouse(profile, json.loads(report.read_text()))
+        finally:
+            server.shutdown()
+
+
+def print_lighthouse(profile, report):
+    scores = ", ".join(f"{category['title'].lower()} {round(category['score'] * 100)}"
+                       for category in report["categories"].values())
+    print(f"lighthouse, {profile:7} {scores}")
+    metrics = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time", "cumulative-layout-shift"]
+    print("                  " + ", ".join(f"{report['audits'][name]['title'].lower()} "
+                                         f"{report['audits'][name]['displayValue']}" for name in metrics))
+    flagged = [audit["id"] for audit in report["audits"].values()
+               if audit.get("score") is not None and audit["score"] < 1
+               and audit.get("scoreDisplayMode") in ("binary", "metricSavings")]
+    print(f"                  flagged: {', '.join(flagged) or 'nothing'}")
+
+
 weight()
 in_browser()
 sweep_native()
+lighthouse()
