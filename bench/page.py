@@ -27,7 +27,7 @@ import time
 
 root = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(root / "tests" / "web"))
-from page_test import browser_options, find_tool  # noqa: E402
+from browser import browser_options, find_tool  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 

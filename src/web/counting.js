@@ -2,19 +2,12 @@
 // What takes a sweep of every seed: the odds of a category, the chance of a
 // drawn item and the seed finder. They run in Web Workers, each with its own
 // instance of the module, so that the page's thread never waits for them:
-// one worker counts the odds of every category as soon as it starts, one
-// searches. A newer question of a kind takes over from an older one still
-// open, whose promise then fails with Counting.Superseded: no late answer
+// one worker counts the odds of every category as soon as it starts, the
+// other searches. Every answer is a promise. A search still open when a new
+// one is asked for is dropped, its promise never settles: no late answer
 // replaces a newer one. The workers are made from the page's own scripts, so
 // that the page asks for no file.
 class Counting {
-  static Superseded = class extends Error {
-    constructor() {
-      super('a newer question took over');
-      this.name = 'Superseded';
-    }
-  };
-
   // The ids of the page's scripts that a worker runs, in order.
   static SCRIPTS = ['magic-item-module', 'magic-item-library', 'magic-item-counting'];
 
@@ -28,9 +21,10 @@ class Counting {
     this.workerUrl = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
     this.moduleBase64 = moduleBase64;
     this.nextId = 0;
-    this.open = new Map();  // kind: { id, reject, worker }
+    this.search = null;  // the search still open: { id, worker }
     this.oddsWorker = this.startWorker({ countAll: true });
     this.searchWorker = this.startWorker({});
+    // Settles once the odds of every category are counted.
     this.counted = new Promise((resolve) => { this.oddsWorker.onCounted = resolve; });
   }
 
@@ -55,47 +49,34 @@ class Counting {
     return worker;
   }
 
-  // Asks the worker; an open question of the same kind is superseded.
-  ask(worker, kind, method, args) {
-    this.supersede(kind);
+  ask(worker, method, args) {
     const id = this.nextId++;
-    return new Promise((resolve, reject) => {
-      worker.answers.set(id, { resolve, reject });
-      this.open.set(kind, { id, reject, worker });
-      worker.postMessage({ id, method, args });
-    }).finally(() => {
-      if (this.open.get(kind)?.id === id) this.open.delete(kind);
-    });
-  }
-
-  supersede(kind) {
-    const older = this.open.get(kind);
-    if (!older) return false;
-    older.worker.answers.delete(older.id);
-    older.reject(new Counting.Superseded());
-    this.open.delete(kind);
-    return true;
+    const answer = new Promise((resolve, reject) => { worker.answers.set(id, { resolve, reject }); });
+    worker.postMessage({ id, method, args });
+    return { id, answer };
   }
 
   // The catalog's odds of the letter: [{ count, percent, item, numbers, firstSeed }].
   odds(letter) {
-    return this.ask(this.oddsWorker, 'odds', 'odds', [letter]);
+    return this.ask(this.oddsWorker, 'odds', [letter]).answer;
   }
 
   // The row of the odds that holds this seed's item.
   chanceOf(letter, seed) {
-    return this.ask(this.oddsWorker, 'chance', 'oddsRowOf', [letter, seed]);
+    return this.ask(this.oddsWorker, 'oddsRowOf', [letter, seed]).answer;
   }
 
   // { matches, seeds, found: [{ seed, letter, category, text }] }; letters ''
   // for every category. A search still running when a new one comes is cut
   // short: its worker makes way for a fresh one.
   find(text, letters, offset, limit) {
-    if (this.supersede('find')) {
+    if (this.search && this.search.worker.answers.has(this.search.id)) {
       this.searchWorker.terminate();
       this.searchWorker = this.startWorker({});
     }
-    return this.ask(this.searchWorker, 'find', 'find', [text, letters, offset, limit]);
+    const { id, answer } = this.ask(this.searchWorker, 'find', [text, letters, offset, limit]);
+    this.search = { id, worker: this.searchWorker };
+    return answer;
   }
 }
 

@@ -109,8 +109,8 @@ class MagicItemLibrary {
   }
 
   // The seeds whose item holds the text, without regard to case, over the
-  // letters given (or '' for every category), in the catalog's order: the letters
-  // in the order given, then by seed: { matches, seeds, found }, where
+  // letters given (or '' for every category), in the catalog's order: the
+  // letters in the order given, then by seed. { matches, seeds, found }, where
   // matches counts seed-and-category pairs, seeds the distinct seeds among
   // them, and found holds at most `limit` of them, [{ seed, letter, category,
   // text }], from the `offset`-th on. The module keeps the matches of the

@@ -5,86 +5,19 @@ compared with what the built program and catalog print for the same input.
 
   page_test.py --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR
 
-Chromium and its driver are found on the PATH, or named by MAGIC_ITEM_CHROMIUM
-and MAGIC_ITEM_CHROMEDRIVER. Needs Debian's python3-selenium.
+The browser, the program and the page's opening are in browser.py.
 """
-import argparse
-import base64
 import functools
 import http.server
-import json
-import os
 import pathlib
-import shutil
-import subprocess
-import sys
-import tempfile
 import threading
-import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-PROMPT = "Please enter a seed: "
-MENU_END = "  t --- true random\n"
-SEED_COUNT = 65536
-BROWSER_PAGES = ("chrome://", "chrome-untrusted://", "chrome-search://")
-
-
-def find_tool(variable, names):
-    named = os.environ.get(variable)
-    if named:
-        return named
-    for name in names:
-        found = shutil.which(name)
-        if found:
-            return found
-    raise SystemExit(f"none of {', '.join(names)} is on the PATH; name it with {variable}")
-
-
-def browser_options(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = find_tool("MAGIC_ITEM_CHROMIUM", ["chromium", "chromium-browser", "google-chrome"])
-    for argument in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,900"]:
-        options.add_argument(argument)
-    # Chromium refuses to start its sandbox as root.
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    return options
-
-
-class Program:
-    """The built program and catalog, for what the page must match."""
-
-    def __init__(self, program, catalog):
-        self.program = program
-        self.catalog = catalog
-
-    def session(self, seed_text, letter):
-        run = subprocess.run([self.program], input=f"{seed_text}\n{letter}\n".encode(), capture_output=True,
-                             check=False)
-        return run.returncode, run.stdout.decode("ascii")
-
-    def item(self, seed_text, letter):
-        status, output = self.session(seed_text, letter)
-        assert status == 0, f"the program ended with status {status} for {seed_text!r} {letter!r}"
-        start = output.index(MENU_END) + len(MENU_END)
-        return output[start:output.rindex(PROMPT)]
-
-    def catalog_lines(self, *arguments):
-        run = subprocess.run([self.catalog, *arguments], capture_output=True, check=False, text=True)
-        return [json.loads(line) for line in run.stdout.splitlines()]
-
-    def odds(self, letter):
-        lines = subprocess.run([self.catalog, "odds", letter], capture_output=True, check=True,
-                               text=True).stdout.splitlines()
-        return [line.split("\t")[:4] for line in lines if line.split("\t")[0].isdigit()]
+import browser
+from browser import SEED_COUNT, shown
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -92,75 +25,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def shown(item):
-    """The item as #item shows it: its last line end dropped."""
-    return item[:-1] if item.endswith("\n") else item
-
-
-class PageTest(unittest.TestCase):
-    page_url = None
-    program = None
-    screenshots = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.profile = tempfile.TemporaryDirectory()
-        service = Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"]))
-        cls.driver = webdriver.Chrome(service=service, options=browser_options(cls.profile.name))
-        cls.requests = []
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.profile.cleanup()
-
-    def setUp(self):
-        self.open_page()
-
-    def tearDown(self):
-        self.requests.extend(self.take_requests())
-        errors = [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
-        self.assertEqual(errors, [], "the page reported errors")
-
-    def open_page(self):
-        self.driver.get(self.page_url)
-        WebDriverWait(self.driver, 20).until(lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready"))
-
-    def take_requests(self):
-        """The requests made since the last call."""
-        requests = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            # The browser's own pages (its new-tab page before the first
-            # navigation) load what they load; every other request counts.
-            if message["method"] == "Network.requestWillBeSent" and not message["params"].get(
-                    "documentURL", "").startswith(BROWSER_PAGES):
-                requests.append(message["params"]["request"]["url"])
-        return requests
-
-    def by_id(self, name):
-        return self.driver.find_element(By.ID, name)
-
-    def item_text(self):
-        return self.driver.execute_script("return document.getElementById('item').textContent")
-
-    def type_seed(self, text):
-        field = self.by_id("seed")
-        field.clear()
-        field.send_keys(text)
-
-    def draw(self, seed_text, letter):
-        self.type_seed(seed_text)
-        self.driver.find_element(By.CSS_SELECTOR, f'button[data-letter="{letter}"]').click()
-        self.wait_for_chance()
-
-    def wait_for_chance(self):
-        WebDriverWait(self.driver, 20).until(lambda d: d.find_element(By.ID, "chance").text.startswith("Chance"))
-
-    def history(self):
-        return [(entry.get_attribute("data-seed"), entry.get_attribute("data-letter"))
-                for entry in self.driver.find_elements(By.CSS_SELECTOR, "#history > li")]
-
+class PageTest(browser.BrowserTest):
     def odds_rows(self):
         return self.driver.execute_script("""
             return [...document.querySelectorAll('#odds tbody tr')].map((row) =>
@@ -187,14 +52,15 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.history()[0], (str(seed), letter))
                 self.assertEqual(self.by_id("seed-value").text, f"Seed that counts: {seed}")
                 self.assertFalse(self.by_id("seed-error").is_displayed())
-                self.assertEqual(self.by_id("item-note").is_displayed(), not expected.endswith("\n"))
+                notes = self.driver.find_elements(By.CSS_SELECTOR, "#shown .open-line")
+                self.assertEqual(len(notes), 0 if expected.endswith("\n") else 1)
         [listed] = self.program.catalog_lines("list", "t", "12345")
         self.assertIn(f": {listed['category']} ", self.by_id("item-label").text)
         self.assertEqual(self.program.item("65535", "h"), self.program.item("-1", "h"))
 
     def test_a_bad_seed_shows_the_forms_and_draws_nothing(self):
         self.draw("17", "d")
-        before = (self.item_text(), self.history())
+        before = self.history()
         for text in ["42x", "$", "-", "2147483648", "q"]:
             with self.subTest(text):
                 status, output = self.program.session(text, "d")
@@ -205,7 +71,9 @@ class PageTest(unittest.TestCase):
                 self.assertTrue(error.is_displayed())
                 self.assertIn("whole number", error.text)
                 self.assertIn("$2A", error.text)
-                self.assertEqual((self.item_text(), self.history()), before)
+                # The item of the seed before is gone; the history stays.
+                self.assertEqual(self.item_text(), "")
+                self.assertEqual(self.history(), before)
 
     def test_the_keyboard_alone(self):
         field = self.by_id("seed")
@@ -254,16 +122,13 @@ class PageTest(unittest.TestCase):
         self.assertEqual(pile, [shown(self.program.item(seed, "a")) for seed in ["32767", "-32768"]])
 
     def test_the_copy_button_copies_the_item(self):
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": self.page_url, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.grant_clipboard()
         self.draw("1", "s")
         self.draw("17", "d")
         copy = self.driver.find_elements(By.CSS_SELECTOR, "#history > li button")[1]
         copy.click()
         WebDriverWait(self.driver, 10).until(lambda d: copy.text == "Copied")
-        copied = self.driver.execute_async_script(
-            "const done = arguments[0]; navigator.clipboard.readText().then(done, (failure) => done(String(failure)));")
-        self.assertEqual(copied, shown(self.program.item("1", "s")))
+        self.assertEqual(self.clipboard(), "Seed 1, s weapons\n" + self.program.item("1", "s"))
 
     def test_new_seed_draws_again(self):
         self.by_id("new-seed").click()
@@ -296,7 +161,7 @@ class PageTest(unittest.TestCase):
             self.assertIn("Holy Avenger", self.program.item(seed, letter))
         self.assertEqual(found, [(str(line["seed"]), line["letter"])
                                  for line in self.program.catalog_lines("find", "holy AVENGER")])
-        self.assertIn(f"{len(found)} seeds", self.by_id("found-summary").text)
+        self.assertEqual(self.by_id("found-summary").get_attribute("data-matches"), str(len(found)))
 
     def test_texts_go_in_as_text(self):
         markup = '<img src="x.png" id="injected">'
@@ -308,13 +173,9 @@ class PageTest(unittest.TestCase):
         self.assertIn(markup, self.by_id("found-summary").text)
         self.assertEqual(self.driver.find_elements(By.ID, "injected"), [])
 
-    def test_zz_no_request_beyond_the_file_and_screenshots(self):
-        self.type_seed("1")
-        self.by_id("count").clear()
-        self.by_id("count").send_keys("3")
+    def test_zz_no_request_beyond_the_file(self):
+        self.set_count(3)
         self.draw("1", "s")
-        for width, scheme in [(360, "light"), (1280, "light"), (360, "dark"), (1280, "dark")]:
-            self.screenshot(width, scheme)
         self.requests.extend(self.take_requests())
         self.assertEqual(sorted(set(self.requests)), [self.page_url])
 
@@ -336,31 +197,7 @@ class PageTest(unittest.TestCase):
                 server.shutdown()
         self.assertEqual(sorted(set(served)), [url])
 
-    def screenshot(self, width, scheme):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": width, "height": 900, "deviceScaleFactor": 1, "mobile": width < 600})
-        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                                    {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
-        overflow = self.driver.execute_script(
-            "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
-        self.assertLessEqual(overflow, 0, f"the page is wider than {width} pixels")
-        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True})
-        (self.screenshots / f"page-{width}-{scheme}.png").write_bytes(base64.b64decode(shot["data"]))
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--page", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--catalog", required=True)
-    parser.add_argument("--screenshots", required=True)
-    arguments, rest = parser.parse_known_args()
-    PageTest.page_url = pathlib.Path(arguments.page).resolve().as_uri()
-    PageTest.program = Program(arguments.program, arguments.catalog)
-    PageTest.screenshots = pathlib.Path(arguments.screenshots)
-    PageTest.screenshots.mkdir(parents=True, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
 
 
 if __name__ == "__main__":
-    main()
+    browser.run()

@@ -1,0 +1,231 @@
+"""What the page's browser tests share: headless Chromium with its driver,
+the built program and catalog to compare with, and a test case that opens
+the page afresh for each test.
+
+A test file builds on BrowserTest and ends with `browser.run()`; its command
+line is --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR.
+Chromium and its driver are found on the PATH, or named by
+MAGIC_ITEM_CHROMIUM and MAGIC_ITEM_CHROMEDRIVER. Needs Debian's
+python3-selenium.
+"""
+import argparse
+import base64
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+PROMPT = "Please enter a seed: "
+MENU_END = "  t --- true random\n"
+SEED_COUNT = 65536
+BROWSER_PAGES = ("chrome://", "chrome-untrusted://", "chrome-search://")
+ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+AXE = ROOT / "node_modules" / "axe-core" / "axe.min.js"
+
+
+def find_tool(variable, names):
+    named = os.environ.get(variable)
+    if named:
+        return named
+    for name in names:
+        found = shutil.which(name)
+        if found:
+            return found
+    raise SystemExit(f"none of {', '.join(names)} is on the PATH; name it with {variable}")
+
+
+def browser_options(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = find_tool("MAGIC_ITEM_CHROMIUM", ["chromium", "chromium-browser", "google-chrome"])
+    for argument in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,900"]:
+        options.add_argument(argument)
+    # Chromium refuses to start its sandbox as root.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+    return options
+
+
+class Program:
+    """The built program and catalog, for what the page must match."""
+
+    def __init__(self, program, catalog):
+        self.program = program
+        self.catalog = catalog
+
+    def session(self, seed_text, letter):
+        run = subprocess.run([self.program], input=f"{seed_text}\n{letter}\n".encode(), capture_output=True,
+                             check=False)
+        return run.returncode, run.stdout.decode("ascii")
+
+    def item(self, seed_text, letter):
+        status, output = self.session(seed_text, letter)
+        assert status == 0, f"the program ended with status {status} for {seed_text!r} {letter!r}"
+        start = output.index(MENU_END) + len(MENU_END)
+        return output[start:output.rindex(PROMPT)]
+
+    def catalog_lines(self, *arguments):
+        run = subprocess.run([self.catalog, *arguments], capture_output=True, check=False, text=True)
+        return [json.loads(line) for line in run.stdout.splitlines()]
+
+    def odds(self, letter):
+        lines = subprocess.run([self.catalog, "odds", letter], capture_output=True, check=True,
+                               text=True).stdout.splitlines()
+        return [line.split("\t")[:4] for line in lines if line.split("\t")[0].isdigit()]
+
+
+def shown(item):
+    """The item as #item shows it: its last line end dropped."""
+    return item[:-1] if item.endswith("\n") else item
+
+
+class BrowserTest(unittest.TestCase):
+    """One browser for the test case; each test opens the page with its
+    storage emptied, and ends with no error in the browser's log."""
+    page_url = None
+    program = None
+    screenshots = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.TemporaryDirectory()
+        service = Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"]))
+        cls.driver = webdriver.Chrome(service=service, options=browser_options(cls.profile.name))
+        cls.requests = []
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.profile.cleanup()
+
+    def setUp(self):
+        self.open_page()
+        self.driver.execute_script("localStorage.clear()")
+        self.open_page()
+
+    def tearDown(self):
+        self.requests.extend(self.take_requests())
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
+        errors = [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        self.assertEqual(errors, [], "the page reported errors")
+
+    def open_page(self, address=""):
+        self.driver.get(self.page_url + address)
+        self.wait_until_ready()
+
+    def wait_until_ready(self):
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return document.body.dataset.ready"))
+
+    def take_requests(self):
+        """The requests made since the last call."""
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            # The browser's own pages (its new-tab page before the first
+            # navigation) load what they load, and the page's workers start
+            # from blob: addresses that the page made of its own scripts;
+            # every other request counts.
+            if message["method"] == "Network.requestWillBeSent" and not message["params"].get(
+                    "documentURL", "").startswith(BROWSER_PAGES) and not message["params"]["request"][
+                    "url"].startswith("blob:"):
+                requests.append(message["params"]["request"]["url"])
+        return requests
+
+    def by_id(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def category(self, letter):
+        return self.driver.find_element(By.CSS_SELECTOR, f'button[data-letter="{letter}"]')
+
+    def item_text(self):
+        return self.driver.execute_script("return document.getElementById('item').textContent")
+
+    def type_seed(self, text):
+        field = self.by_id("seed")
+        field.clear()
+        field.send_keys(text)
+
+    def set_count(self, count):
+        field = self.by_id("count")
+        field.clear()
+        field.send_keys(str(count))
+
+    def draw(self, seed_text, letter):
+        self.type_seed(seed_text)
+        self.category(letter).click()
+        self.wait_for_chance()
+
+    def wait_for_chance(self):
+        """Until the drawn item, and every item of its pile, shows its chance."""
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script("""
+            const chance = document.getElementById('chance');
+            return chance && chance.hasAttribute('data-count')
+              && [...document.querySelectorAll('#pile li')].every((entry) => entry.querySelector('[data-count]'));"""))
+
+    def entries(self, list_id):
+        """(seed, letter) of each entry of a list: #history, #pile or #found."""
+        return [(entry.get_attribute("data-seed"), entry.get_attribute("data-letter"))
+                for entry in self.driver.find_elements(By.CSS_SELECTOR, f"#{list_id} > li")]
+
+    def history(self):
+        return self.entries("history")
+
+    def emulate(self, width, height=900, scheme="light", media=""):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                    {"media": media, "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+
+    def grant_clipboard(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.page_url, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.clipboard.readText().then(done, (failure) => done(String(failure)));")
+
+    def axe_violations(self):
+        """axe-core's violations on the page as it stands: [(rule, [targets])]."""
+        if not self.driver.execute_script("return typeof axe !== 'undefined'"):
+            self.driver.execute_script(AXE.read_text())
+        self.driver.set_script_timeout(120)
+        found = self.driver.execute_async_script("""
+            const done = arguments[0];
+            axe.run(document, { resultTypes: ['violations'] }).then(
+              (results) => done(results.violations.map((rule) =>
+                [rule.id, rule.nodes.map((node) => node.target.join(' '))])),
+              (failure) => done([['axe failed', [String(failure)]]]));""")
+        return [tuple(violation) for violation in found]
+
+    def screenshot(self, name):
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True})
+        path = self.screenshots / f"{name}.png"
+        path.write_bytes(base64.b64decode(shot["data"]))
+        return path
+
+
+def run():
+    """Runs the test cases of the calling file with the suite's arguments."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--catalog", required=True)
+    parser.add_argument("--screenshots", required=True)
+    arguments, rest = parser.parse_known_args()
+    BrowserTest.page_url = pathlib.Path(arguments.page).resolve().as_uri()
+    BrowserTest.program = Program(arguments.program, arguments.catalog)
+    BrowserTest.screenshots = pathlib.Path(arguments.screenshots)
+    BrowserTest.screenshots.mkdir(parents=True, exist_ok=True)
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
