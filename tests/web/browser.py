@@ -10,6 +10,7 @@ python3-selenium.
 """
 import argparse
 import base64
+import http.server
 import json
 import os
 import pathlib
@@ -83,6 +84,13 @@ class Program:
         lines = subprocess.run([self.catalog, "odds", letter], capture_output=True, check=True,
                                text=True).stdout.splitlines()
         return [line.split("\t")[:4] for line in lines if line.split("\t")[0].isdigit()]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """A static web host that keeps its log to itself."""
+
+    def log_message(self, *arguments):
+        pass
 
 
 def shown(item):

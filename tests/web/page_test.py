@@ -17,12 +17,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
-from browser import SEED_COUNT, shown
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *arguments):
-        pass
+from browser import SEED_COUNT, QuietHandler, shown
 
 
 class PageTest(browser.BrowserTest):
