@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Measures the page: its weight, the time from a click to the item shown,
-and the sweep of every seed of every menu letter in the browser against the
+"""Measures the page: its weight, the time from a click to the item and to
+its chance for the first draw of each letter, the searches, the longest task
+on the page's thread, and the sweep of every seed of every menu letter in the browser against the
 same sweep in the native build and under Node; and Lighthouse's scores of the
 site folder, served with compression as a static host serves it.
 
@@ -18,7 +19,6 @@ import io
 import json
 import os
 import pathlib
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -34,11 +34,11 @@ from selenium.webdriver.chrome.service import Service  # noqa: E402
 build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else root / "build")
 page = build / "web" / "magic-item.html"
 site = build / "web" / "site"
+LOADS = 5
 lighthouse_command = root / "node_modules" / ".bin" / "lighthouse"
 record = root / "tests" / "seed_record" / "seed_record.txt"
 record_writer = build / "tests" / "magic_item_write_seed_record"
 sweep_script = (root / "tests" / "web" / "record_sweep.js").read_text()
-CLICKS = 100
 
 
 def fastest(runs, command):
@@ -56,58 +56,121 @@ def weight():
     module = html.split('id="magic-item-binary">', 1)[1].split("</script>", 1)[0]
     print(f"page              {len(text) / 1024:.1f} KiB ({len(gzip.compress(text, 9)) / 1024:.1f} KiB gzipped), "
           f"of which the module {len(module) / 1024:.1f} KiB as base64")
+    files = sorted(site.iterdir())
+    print(f"site folder       {sum(file.stat().st_size for file in files) / 1024:.1f} KiB in {len(files)} files: "
+          + ", ".join(file.name for file in files))
 
 
 def in_browser():
     with tempfile.TemporaryDirectory() as profile:
         driver = webdriver.Chrome(service=Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"])),
                                   options=browser_options(profile))
+        driver.set_script_timeout(600)
         try:
-            start = time.perf_counter()
-            driver.get(page.resolve().as_uri())
-            while not driver.execute_script("return document.body.dataset.ready"):
-                time.sleep(0.005)
-            print(f"open to ready     {(time.perf_counter() - start) * 1000:.0f} ms (file read, module compiled, page built)")
-            click_to_item(driver)
+            readies = [open_to_ready(driver) for _ in range(LOADS)]
+            print(f"open to ready     {sorted(readies)[LOADS // 2]:.0f} ms from the page's navigation, median of {LOADS} "
+                  f"loads ({min(readies):.0f} to {max(readies):.0f}; file read, module compiled, page built)")
+            counted = driver.execute_async_script("""
+                const done = arguments[0];
+                const wait = () => document.body.dataset.counted ? done(performance.now()) : setTimeout(wait, 5);
+                wait();""")
+            print(f"odds counted      {counted:.0f} ms after the page began to load, in the odds' worker")
+            driver.execute_script(PAGE_WATCH)
+            first_draws(driver)
+            searches(driver)
+            longest = driver.execute_script("return watch.longest")
+            print(f"longest task      {longest:.0f} ms on the page's thread, from ready through the draws and searches "
+                  f"(a task shows from 50 ms on)" if longest else
+                  "longest task      none of 50 ms or more on the page's thread, from ready through the draws and searches")
             sweep_in_browser(driver)
         finally:
             driver.quit()
 
 
-def click_to_item(driver):
-    # Each click: to the item in the page (the click's own work) and to the
-    # next frame that shows it; the first click of a category also counts
-    # its odds before its chance shows.
-    driver.set_script_timeout(600)
-    times = driver.execute_async_script("""
-        const [clicks, done] = arguments;
-        const seed = document.getElementById('seed');
-        const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-        const chanceShown = () => new Promise((resolve) => {
-          const wait = () => document.getElementById('chance').textContent.startsWith('Chance') ? resolve() : setTimeout(wait, 0);
-          wait();
-        });
+def open_to_ready(driver):
+    driver.get(page.resolve().as_uri())
+    while not driver.execute_script("return document.body.dataset.ready"):
+        time.sleep(0.005)
+    return driver.execute_script("return performance.getEntriesByName('magic-item-ready')[0].startTime")
+
+
+# What the measures share: the longest task on the page's thread since the
+# watch began, and a promise that settles, with its time, once a check holds.
+PAGE_WATCH = """
+    window.watch = { longest: 0 };
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries()) watch.longest = Math.max(watch.longest, task.duration);
+    }).observe({ type: 'longtask' });
+    watch.until = (check) => new Promise((resolve) => {
+      if (check()) { resolve(performance.now()); return; }
+      const observer = new MutationObserver(() => {
+        if (!check()) return;
+        observer.disconnect();
+        resolve(performance.now());
+      });
+      observer.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+    });
+    watch.shows = (seed, letter) => {
+      const entry = document.getElementById('item')?.closest('[data-seed]');
+      return entry && entry.dataset.seed === String(seed) && entry.dataset.letter === letter;
+    };"""
+
+
+def first_draws(driver):
+    # The first draw of each letter on the page, once the odds are counted:
+    # from the click to the item on the page, and to its chance.
+    rows = driver.execute_async_script("""
+        const done = arguments[0];
         (async () => {
-          const first = performance.now();
-          seed.value = '1';
-          document.querySelector('button[data-letter="s"]').click();
-          await chanceShown();
-          const firstWithOdds = performance.now() - first;
-          const inPage = [], shown = [];
-          for (let i = 0; i < clicks; i++) {
-            seed.value = String(i);
+          const rows = [];
+          for (const button of document.querySelectorAll('#category-buttons button')) {
+            const letter = button.dataset.letter;
+            const seed = 1000 + rows.length;
+            document.getElementById('seed').value = String(seed);
             const start = performance.now();
-            document.querySelector('button[data-letter="s"]').click();
-            inPage.push(performance.now() - start);
-            await frame();
-            shown.push(performance.now() - start);
-            await chanceShown();
+            button.click();
+            const item = await watch.until(() => watch.shows(seed, letter));
+            const chance = await watch.until(() => watch.shows(seed, letter)
+              && document.getElementById('chance').hasAttribute('data-count'));
+            await watch.until(() => document.querySelector('#odds tbody tr[aria-current="true"]'));
+            rows.push({ letter, item: item - start, chance: chance - start });
           }
-          done({ firstWithOdds, inPage, shown });
-        })();""", CLICKS)
-    print(f"click to item     {statistics.median(times['inPage']):.2f} ms in the page, "
-          f"{statistics.median(times['shown']):.2f} ms to the frame that shows it (median of {CLICKS}, weapons)")
-    print(f"first weapon      {times['firstWithOdds']:.0f} ms to its chance, with the odds of all 65,536 seeds")
+          done(rows);
+        })();""")
+    print("first draw of each letter, click to item / to chance, ms:")
+    for at in range(0, len(rows), 5):
+        print("                  " + "   ".join(f"{row['letter']} {row['item']:4.1f} / {row['chance']:4.1f}"
+                                               for row in rows[at:at + 5]))
+    print(f"                  slowest: {max(row['item'] for row in rows):.1f} ms to an item, "
+          f"{max(row['chance'] for row in rows):.1f} ms to a chance")
+
+
+def searches(driver):
+    # From the search asked for to its summary, over every category; then
+    # the next part of the last one.
+    times = driver.execute_async_script("""
+        const done = arguments[0];
+        const summary = document.getElementById('found-summary');
+        const answered = () => watch.until(() => summary.hasAttribute('data-matches'));
+        (async () => {
+          const times = [];
+          for (const text of ['sword', 'holy avenger', 'no item holds this']) {
+            document.getElementById('find').value = text;
+            document.getElementById('find-letter').value = '';
+            const start = performance.now();
+            document.querySelector('#find-form button[type="submit"]').click();
+            times.push([`“${text}”`, (await answered()) - start, Number(summary.dataset.matches)]);
+          }
+          document.getElementById('find').value = 'sword';
+          document.querySelector('#find-form button[type="submit"]').click();
+          await answered();
+          const start = performance.now();
+          document.getElementById('found-more').click();
+          times.push(['its next 200', (await answered()) - start, Number(summary.dataset.matches)]);
+          done(times);
+        })();""")
+    for name, milliseconds, matches in times:
+        print(f"search            {name:22} {milliseconds:5.0f} ms to the summary ({matches:,} matches, every category)")
 
 
 def sweep_in_browser(driver):

@@ -568,6 +568,7 @@
     render();
     countChances(state.history);
     document.body.dataset.ready = 'true';
+    performance.mark('magic-item-ready');
     counting.counted.then(() => { document.body.dataset.counted = 'true'; });
   }
 
