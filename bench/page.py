@@ -27,7 +27,7 @@ import time
 
 root = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(root / "tests" / "web"))
-from browser import browser_options, find_tool  # noqa: E402
+from browser import PAGE_WATCH, browser_options, find_tool  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 
@@ -78,7 +78,7 @@ def in_browser():
             driver.execute_script(PAGE_WATCH)
             first_draws(driver)
             searches(driver)
-            longest = driver.execute_script("return watch.longest")
+            longest = max(driver.execute_script("return watch.longTasks"), default=0)
             print(f"longest task      {longest:.0f} ms on the page's thread, from ready through the draws and searches "
                   f"(a task shows from 50 ms on)" if longest else
                   "longest task      none of 50 ms or more on the page's thread, from ready through the draws and searches")
@@ -94,28 +94,6 @@ def open_to_ready(driver):
     return driver.execute_script("return performance.getEntriesByName('magic-item-ready')[0].startTime")
 
 
-# What the measures share: the longest task on the page's thread since the
-# watch began, and a promise that settles, with its time, once a check holds.
-PAGE_WATCH = """
-    window.watch = { longest: 0 };
-    new PerformanceObserver((list) => {
-      for (const task of list.getEntries()) watch.longest = Math.max(watch.longest, task.duration);
-    }).observe({ type: 'longtask' });
-    watch.until = (check) => new Promise((resolve) => {
-      if (check()) { resolve(performance.now()); return; }
-      const observer = new MutationObserver(() => {
-        if (!check()) return;
-        observer.disconnect();
-        resolve(performance.now());
-      });
-      observer.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
-    });
-    watch.shows = (seed, letter) => {
-      const entry = document.getElementById('item')?.closest('[data-seed]');
-      return entry && entry.dataset.seed === String(seed) && entry.dataset.letter === letter;
-    };"""
-
-
 def first_draws(driver):
     # The first draw of each letter on the page, once the odds are counted:
     # from the click to the item on the page, and to its chance.
@@ -124,16 +102,7 @@ def first_draws(driver):
         (async () => {
           const rows = [];
           for (const button of document.querySelectorAll('#category-buttons button')) {
-            const letter = button.dataset.letter;
-            const seed = 1000 + rows.length;
-            document.getElementById('seed').value = String(seed);
-            const start = performance.now();
-            button.click();
-            const item = await watch.until(() => watch.shows(seed, letter));
-            const chance = await watch.until(() => watch.shows(seed, letter)
-              && document.getElementById('chance').hasAttribute('data-count'));
-            await watch.until(() => document.querySelector('#odds tbody tr[aria-current="true"]'));
-            rows.push({ letter, item: item - start, chance: chance - start });
+            rows.push(await watch.draw(1000 + rows.length, button.dataset.letter));
           }
           done(rows);
         })();""")
@@ -150,27 +119,18 @@ def searches(driver):
     # the next part of the last one.
     times = driver.execute_async_script("""
         const done = arguments[0];
-        const summary = document.getElementById('found-summary');
-        const answered = () => watch.until(() => summary.hasAttribute('data-matches'));
         (async () => {
           const times = [];
           for (const text of ['sword', 'holy avenger', 'no item holds this']) {
-            document.getElementById('find').value = text;
-            document.getElementById('find-letter').value = '';
-            const start = performance.now();
-            document.querySelector('#find-form button[type="submit"]').click();
-            times.push([`“${text}”`, (await answered()) - start, Number(summary.dataset.matches)]);
+            times.push([`“${text}”`, await watch.search(text)]);
           }
-          document.getElementById('find').value = 'sword';
-          document.querySelector('#find-form button[type="submit"]').click();
-          await answered();
-          const start = performance.now();
-          document.getElementById('found-more').click();
-          times.push(['its next 200', (await answered()) - start, Number(summary.dataset.matches)]);
+          await watch.search('sword');
+          times.push(['its next 200', await watch.more()]);
           done(times);
         })();""")
-    for name, milliseconds, matches in times:
-        print(f"search            {name:22} {milliseconds:5.0f} ms to the summary ({matches:,} matches, every category)")
+    for name, answer in times:
+        print(f"search            {name:22} {answer['time']:5.0f} ms to the summary "
+              f"({answer['matches']:,} matches, every category)")
 
 
 def sweep_in_browser(driver):

@@ -422,7 +422,9 @@
       if (drawnAt >= 0) {
         // Within the table's own box, to a row's edge under the column names:
         // the page itself stays where it is.
-        $('odds').parentElement.scrollTop = tableRows[Math.max(drawnAt - 3, 0)].offsetTop - $('odds').tHead.offsetHeight;
+        const box = $('odds').parentElement;
+        box.scrollTop += tableRows[Math.max(drawnAt - 3, 0)].getBoundingClientRect().top
+          - box.getBoundingClientRect().top - box.clientTop - $('odds').tHead.offsetHeight;
       }
     }
 
@@ -441,6 +443,7 @@
       }
       $('found').replaceChildren(...(answer ? answer.found : []).map((item) =>
         itemEntry(item, { chance: false, actions: [drawAction] })));
+      $('found').scrollTop = 0;
       $('found-previous').hidden = !answer || search.offset === 0;
       $('found-more').hidden = !answer || search.offset + answer.found.length >= answer.matches;
     }

@@ -18,16 +18,6 @@ LATE_ANSWER_WAIT = 2
 
 
 class CountingTest(BrowserTest):
-    def observe_long_tasks(self):
-        self.driver.execute_script("""
-            window.longTasks = [];
-            new PerformanceObserver((list) => {
-              for (const task of list.getEntries()) longTasks.push(Math.round(task.duration));
-            }).observe({ type: 'longtask' });""")
-
-    def long_tasks(self):
-        return self.driver.execute_script("return window.longTasks")
-
     def letters(self):
         return [button.get_attribute("data-letter")
                 for button in self.driver.find_elements(By.CSS_SELECTOR, "#category-buttons button")]
@@ -56,20 +46,22 @@ class CountingTest(BrowserTest):
         return self.wait_for_found()
 
     def test_no_long_task_from_ready_on(self):
-        self.observe_long_tasks()
-        for letter in self.letters():
-            with self.subTest(f"the first draw of {letter}"):
-                self.draw("7", letter)
-                self.wait_for_odds(letter)
-        self.set_count(20)
-        self.draw("-5", "a")
-        self.wait_for_odds("a")
-        self.set_count(1)
-        self.draw("300", "t")
-        self.wait_for_odds("t")
-        self.assertGreater(self.search("sword")[0], 0)
-        self.assertEqual(self.search("no item holds this")[0], 0)
-        self.assertEqual(self.long_tasks(), [])
+        # The actions run in the page, so that no call of the driver's runs
+        # on the page's thread between them.
+        self.driver.execute_script(browser.PAGE_WATCH)
+        self.driver.set_script_timeout(120)
+        found = self.driver.execute_async_script("""
+            const [letters, done] = arguments;
+            (async () => {
+              for (const letter of letters) await watch.draw(7, letter);
+              await watch.draw(-5, 'a', 20);
+              await watch.draw(300, 't');
+              const common = await watch.search('sword');
+              const nowhere = await watch.search('no item holds this');
+              done([common.matches, nowhere.matches]);
+            })();""", self.letters())
+        self.assertEqual(found, [26214, 0])
+        self.assertEqual(self.driver.execute_script("return watch.longTasks"), [])
 
     def test_every_match_of_a_search_can_be_reached(self):
         matches, seeds, summary = self.search("sword")
