@@ -455,8 +455,8 @@
       if (matches === 0) return `No seed gives an item with “${text}” in ${where}.`;
       const number = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
       const counted = searchLetters ? number(matches, 'seed gives', 'seeds give')
-        : `${number(matches, 'match', 'matches')} (seed-and-category pairs) from `
-          + `${number(seeds, 'distinct seed give', 'distinct seeds give')}`;
+        : `${number(matches, 'match (a seed-and-category pair)', 'matches (seed-and-category pairs)')} from `
+          + `${number(seeds, 'distinct seed', 'distinct seeds')} ${matches === 1 ? 'gives' : 'give'}`;
       const part = matches > found.length
         ? ` Shown: ${numberFormat.format(offset + 1)} to ${numberFormat.format(offset + found.length)}.` : '';
       return `${counted} an item with “${text}” in ${where}.${part}`;
