@@ -9,6 +9,7 @@
   const HISTORY_LIMIT = 500;
   const FOUND_LIMIT = 200;
   const ODDS_SLICE = 100;
+  const NEAR_DRAWN = 30;  // more rows than the odds' box shows
   const SEED_FORMS = 'A seed is a whole number: 42, +42, -7, or hexadecimal after $ (as $2A or -$1), '
     + 'up to 2147483647 or $FFFFFFFF.';
   const PROGRAM_STOPS = 'The program would stop here with run-time error 106.';
@@ -418,6 +419,11 @@
         } else {
           tableRow.removeAttribute('aria-current');
         }
+      });
+      // The rows about the drawn one are laid out even while the box is out
+      // of view, so that they keep their place when it comes into view.
+      tableRows.forEach((tableRow, at) => {
+        tableRow.classList.toggle('near-drawn', drawnAt >= 0 && at >= drawnAt - 3 && at < drawnAt + NEAR_DRAWN);
       });
       if (drawnAt >= 0) {
         // Within the table's own box, to a row's edge under the column names:
