@@ -1,34 +1,44 @@
 #!/usr/bin/python3
-"""Measures the page: its weight, the time from a click to the item shown,
-and the sweep of every seed of every menu letter in the browser against the
-same sweep in the native build and under Node.
+"""Measures the page: its weight, the time from a click to the item and to
+its chance for the first draw of each letter, the searches, the longest task
+on the page's thread, and the sweep of every seed of every menu letter in the browser against the
+same sweep in the native build and under Node; and Lighthouse's scores of the
+site folder, served with compression as a static host serves it.
 
   bench/page.py [BUILD]     (default: build, with the page and the tests built)
 
 Runs headless Chromium as the page's test does (packages chromium,
-chromium-driver, python3-selenium); run it with /usr/bin/python3.
+chromium-driver, python3-selenium); run it with /usr/bin/python3. Lighthouse
+comes from the npm registry (`npm ci` at the top of the sources) and runs
+Debian's Chromium.
 """
+import functools
 import gzip
+import http.server
+import io
 import json
+import os
 import pathlib
-import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 root = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(root / "tests" / "web"))
-from browser import browser_options, find_tool  # noqa: E402
+from browser import PAGE_WATCH, browser_options, find_tool  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 
 build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else root / "build")
 page = build / "web" / "magic-item.html"
+site = build / "web" / "site"
+LOADS = 5
+lighthouse_command = root / "node_modules" / ".bin" / "lighthouse"
 record = root / "tests" / "seed_record" / "seed_record.txt"
 record_writer = build / "tests" / "magic_item_write_seed_record"
 sweep_script = (root / "tests" / "web" / "record_sweep.js").read_text()
-CLICKS = 100
 
 
 def fastest(runs, command):
@@ -46,61 +56,81 @@ def weight():
     module = html.split('id="magic-item-binary">', 1)[1].split("</script>", 1)[0]
     print(f"page              {len(text) / 1024:.1f} KiB ({len(gzip.compress(text, 9)) / 1024:.1f} KiB gzipped), "
           f"of which the module {len(module) / 1024:.1f} KiB as base64")
+    files = sorted(site.iterdir())
+    print(f"site folder       {sum(file.stat().st_size for file in files) / 1024:.1f} KiB in {len(files)} files: "
+          + ", ".join(file.name for file in files))
 
 
 def in_browser():
     with tempfile.TemporaryDirectory() as profile:
         driver = webdriver.Chrome(service=Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"])),
                                   options=browser_options(profile))
+        driver.set_script_timeout(600)
         try:
-            start = time.perf_counter()
-            driver.get(page.resolve().as_uri())
-            while not driver.execute_script("return document.body.dataset.ready"):
-                time.sleep(0.005)
-            print(f"open to ready     {(time.perf_counter() - start) * 1000:.0f} ms (file read, module compiled, page built)")
-            click_to_item(driver)
+            readies = [open_to_ready(driver) for _ in range(LOADS)]
+            print(f"open to ready     {sorted(readies)[LOADS // 2]:.0f} ms from the page's navigation, median of {LOADS} "
+                  f"loads ({min(readies):.0f} to {max(readies):.0f}; file read, module compiled, page built)")
+            counted = driver.execute_async_script("""
+                const done = arguments[0];
+                const wait = () => document.body.dataset.counted ? done(performance.now()) : setTimeout(wait, 5);
+                wait();""")
+            print(f"odds counted      {counted:.0f} ms after the page began to load, in the odds' worker")
+            driver.execute_script(PAGE_WATCH)
+            first_draws(driver)
+            searches(driver)
+            longest = max(driver.execute_script("return watch.longTasks"), default=0)
+            print(f"longest task      {longest:.0f} ms on the page's thread, from ready through the draws and searches "
+                  f"(a task shows from 50 ms on)" if longest else
+                  "longest task      none of 50 ms or more on the page's thread, from ready through the draws and searches")
             sweep_in_browser(driver)
         finally:
             driver.quit()
 
 
-def click_to_item(driver):
-    # Each click: to the item in the page (the click's own work) and to the
-    # next frame that shows it; the first click of a category also counts
-    # its odds before its chance shows.
-    driver.set_script_timeout(600)
-    times = driver.execute_async_script("""
-        const [clicks, done] = arguments;
-        const seed = document.getElementById('seed');
-        const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-        // The drawn item of that seed with its chance: the draw comes
-        // through the address, a task after the click.
-        const chanceShown = (drawn) => new Promise((resolve) => {
-          const wait = () => document.querySelector(`#shown [data-seed="${drawn}"] #chance[data-count]`)
-            ? resolve() : setTimeout(wait, 0);
-          wait();
-        });
+def open_to_ready(driver):
+    driver.get(page.resolve().as_uri())
+    while not driver.execute_script("return document.body.dataset.ready"):
+        time.sleep(0.005)
+    return driver.execute_script("return performance.getEntriesByName('magic-item-ready')[0].startTime")
+
+
+def first_draws(driver):
+    # The first draw of each letter on the page, once the odds are counted:
+    # from the click to the item on the page, and to its chance.
+    rows = driver.execute_async_script("""
+        const done = arguments[0];
         (async () => {
-          const first = performance.now();
-          seed.value = '1';
-          document.querySelector('button[data-letter="s"]').click();
-          await chanceShown(1);
-          const firstWithOdds = performance.now() - first;
-          const inPage = [], shown = [];
-          for (let i = 0; i < clicks; i++) {
-            seed.value = String(i);
-            const start = performance.now();
-            document.querySelector('button[data-letter="s"]').click();
-            inPage.push(performance.now() - start);
-            await frame();
-            shown.push(performance.now() - start);
-            await chanceShown(i);
+          const rows = [];
+          for (const button of document.querySelectorAll('#category-buttons button')) {
+            rows.push(await watch.draw(1000 + rows.length, button.dataset.letter));
           }
-          done({ firstWithOdds, inPage, shown });
-        })();""", CLICKS)
-    print(f"click to item     {statistics.median(times['inPage']):.2f} ms in the page, "
-          f"{statistics.median(times['shown']):.2f} ms to the frame that shows it (median of {CLICKS}, weapons)")
-    print(f"first weapon      {times['firstWithOdds']:.0f} ms to its chance, with the odds of all 65,536 seeds")
+          done(rows);
+        })();""")
+    print("first draw of each letter, click to item / to chance, ms:")
+    for at in range(0, len(rows), 5):
+        print("                  " + "   ".join(f"{row['letter']} {row['item']:4.1f} / {row['chance']:4.1f}"
+                                               for row in rows[at:at + 5]))
+    print(f"                  slowest: {max(row['item'] for row in rows):.1f} ms to an item, "
+          f"{max(row['chance'] for row in rows):.1f} ms to a chance")
+
+
+def searches(driver):
+    # From the search asked for to its summary, over every category; then
+    # the next part of the last one.
+    times = driver.execute_async_script("""
+        const done = arguments[0];
+        (async () => {
+          const times = [];
+          for (const text of ['sword', 'holy avenger', 'no item holds this']) {
+            times.push([`“${text}”`, await watch.search(text)]);
+          }
+          await watch.search('sword');
+          times.push(['its next 200', await watch.more()]);
+          done(times);
+        })();""")
+    for name, answer in times:
+        print(f"search            {name:22} {answer['time']:5.0f} ms to the summary "
+              f"({answer['matches']:,} matches, every category)")
 
 
 def sweep_in_browser(driver):
@@ -126,6 +156,65 @@ def sweep_native():
     print(f"sweep, Node       {seconds:.3f} s (the page's module test, start-up included, fastest of 3)")
 
 
+class CompressingHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the folder as a static host does: gzipped where the browser takes it."""
+
+    def send_head(self):
+        path = pathlib.Path(self.translate_path(self.path))
+        if path.is_dir():
+            path = path / "index.html"
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not path.is_file():
+            return super().send_head()
+        body = gzip.compress(path.read_bytes())
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
+
+    def log_message(self, *arguments):
+        pass
+
+
+def lighthouse():
+    if not lighthouse_command.exists():
+        print("lighthouse        not run: `npm ci --ignore-scripts` at the top of the sources installs it")
+        return
+    handler = functools.partial(CompressingHandler, directory=str(site))
+    flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync"] + (["--no-sandbox"] if os.geteuid() == 0 else [])
+    with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server, \
+            tempfile.TemporaryDirectory() as reports:
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{server.server_address[1]}/"
+        try:
+            for profile, preset in [("mobile", []), ("desktop", ["--preset=desktop"])]:
+                report = pathlib.Path(reports) / f"{profile}.json"
+                subprocess.run([str(lighthouse_command), url, "--quiet", "--output=json", f"--output-path={report}",
+                                f"--chrome-flags={' '.join(flags)}", *preset,
+                                "--only-categories=performance,accessibility,best-practices,seo"],
+                               env={**os.environ, "CHROME_PATH": find_tool("MAGIC_ITEM_CHROMIUM", ["chromium"])},
+                               check=True)
+                print_lighthouse(profile, json.loads(report.read_text()))
+        finally:
+            server.shutdown()
+
+
+def print_lighthouse(profile, report):
+    scores = ", ".join(f"{category['title'].lower()} {round(category['score'] * 100)}"
+                       for category in report["categories"].values())
+    print(f"lighthouse, {profile:7} {scores}")
+    metrics = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time", "cumulative-layout-shift"]
+    print("                  " + ", ".join(f"{report['audits'][name]['title'].lower()} "
+                                         f"{report['audits'][name]['displayValue']}" for name in metrics))
+    flagged = [audit["id"] for audit in report["audits"].values()
+               if audit.get("score") is not None and audit["score"] < 1
+               and audit.get("scoreDisplayMode") in ("binary", "metricSavings")]
+    print(f"                  flagged: {', '.join(flagged) or 'nothing'}")
+
+
 weight()
 in_browser()
 sweep_native()
+lighthouse()

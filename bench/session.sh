@@ -25,10 +25,11 @@ earlier="${3:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 passes=8
-letters=(a b c d e f g h i j k l m n o p t r s t)
+# The menu's letters as the program prints them, "t" in the place of "q".
+mapfile -t letters < <(printf '0\nq\n' | "$program" | sed -n 's/^  \(.\) --- .*/\1/p' | sed 's/^q$/t/')
 for ((pass = 0; pass < passes; pass++)); do
   for ((seed = -32768, i = 0; seed <= 32767; seed++, i++)); do
-    printf '%d\n%s\n' "$seed" "${letters[i % 20]}"
+    printf '%d\n%s\n' "$seed" "${letters[i % ${#letters[@]}]}"
   done
 done >"$work/input"
 turns=$((passes * 65536))

@@ -1,52 +1,50 @@
-// Feeds arbitrary bytes to a whole session: it must end with status 0 or a
-// run-time stop and write nothing but printable text, never crash or hang.
-#include <algorithm>
+// Feeds arbitrary bytes to a whole session, twice: read whole, with long
+// constant texts written from where they stand, so that the turn read in one
+// step and the gathered write run; and read a byte at a time with every text
+// copied, which takes the plain rule for each. Both must write the same bytes and end with the same
+// status, 0 or a run-time stop, and write nothing but printable text; never
+// crash or hang.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "dialogue/main_loop.hpp"
+#include "dialogue/memory_streams.hpp"
 #include "dice/runtime_stop.hpp"
 
 namespace {
 
-class BytesSource final : public magic_item::ByteSource {
- public:
-  BytesSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::size_t Read(std::span<char> buffer) override {
-    // Small reads, so that every rule meets the buffer's edges.
-    const std::size_t count = std::min({buffer.size(), size_, std::size_t{7}});
-    std::memcpy(buffer.data(), data_, count);
-    data_ += count;
-    size_ -= count;
-    return count;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
+struct Session {
+  std::string written;
+  int status;
 };
 
-// Checks every byte as it comes: the program writes printable ASCII and line
-// ends only, whatever its input.
-class CheckingSink final : public magic_item::ByteSink {
- public:
-  void Write(std::string_view bytes) override {
-    for (const char byte : bytes) {
-      if (byte != '\n' && (byte < ' ' || byte > '~')) std::abort();
-    }
+Session Run(std::string_view input, std::size_t chunk, magic_item::StringSink::ConstantSegments segments) {
+  magic_item::StringSource source(input, chunk);
+  magic_item::StringSink sink(segments);
+  const int status = magic_item::RunSession(source, sink);
+  return {std::move(sink.written), status};
+}
+
+bool IsPrintable(std::string_view text) {
+  for (const char byte : text) {
+    if (byte != '\n' && (byte < ' ' || byte > '~')) return false;
   }
-};
+  return true;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  BytesSource source(data, size);
-  CheckingSink sink;
-  const int status = magic_item::RunSession(source, sink);
-  if (status != 0 && status != magic_item::kNotAWholeNumber) std::abort();
+  using Segments = magic_item::StringSink::ConstantSegments;
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const Session whole = Run(input, size, Segments::kTaken);
+  const Session plain = Run(input, 1, Segments::kCopied);
+  if (whole.status != plain.status || whole.written != plain.written) std::abort();
+  if (whole.status != 0 && whole.status != magic_item::kNotAWholeNumber) std::abort();
+  if (!IsPrintable(whole.written)) std::abort();
   return 0;
 }

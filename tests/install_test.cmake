@@ -4,7 +4,8 @@
 #
 # Variables: BUILD_DIR, CONFIG, PREFIX, BINDIR, MANDIR, DOCDIR, DATADIR,
 # MANUAL (the page as it stands in the sources); WEB_PAGE (the built web
-# page) when the page is built, which then must be installed too.
+# page) when the page is built, which then must be installed too, with the
+# site folder beside it.
 foreach(variable BUILD_DIR PREFIX BINDIR MANDIR DOCDIR DATADIR MANUAL)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "install_test.cmake needs -D ${variable}=...")
@@ -95,4 +96,18 @@ if(WEB_PAGE)
   if(differs)
     message(FATAL_ERROR "the installed page ${installed_page} is missing or differs from ${WEB_PAGE}")
   endif()
+  # The site folder beside it, file for file.
+  get_filename_component(site "${WEB_PAGE}" DIRECTORY)
+  file(GLOB site_files RELATIVE "${site}/site" "${site}/site/*")
+  if(NOT site_files)
+    message(FATAL_ERROR "no site folder beside ${WEB_PAGE}")
+  endif()
+  foreach(file IN LISTS site_files)
+    set(installed_file "${PREFIX}/${DATADIR}/magic-item/site/${file}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${site}/site/${file}" "${installed_file}"
+      RESULT_VARIABLE differs)
+    if(differs)
+      message(FATAL_ERROR "the installed ${installed_file} is missing or differs from the site's ${file}")
+    endif()
+  endforeach()
 endif()

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
 #include "support/session.hpp"
 
@@ -119,17 +120,11 @@ TEST(Program, OddBytesAreOrdinaryInput) {
   EXPECT_EQ(high.status, 106);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // The program may hold no more than a small, fixed amount of memory, however
 // long the lines it reads. The filler goes through the pipe a chunk at a time,
 // so that the test holds only the one chunk.
 TEST(Program, LongLinesFitInFixedMemory) {
-  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's own reservations exceed any small limit";
+  if (testing::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's own reservations exceed any small limit";
   constexpr std::size_t kLimit = std::size_t{64} << 20;
   constexpr std::size_t kChunk = std::size_t{64} << 10;
   constexpr std::size_t kChunks = (std::size_t{256} << 20) / kChunk;  // four times the limit
@@ -247,7 +242,8 @@ TEST(Program, AnyOtherArgumentIsAUsageError) {
 // Every seed once, the menu letters in turn with true random in the place of
 // quitting: a session of 31 MB.
 std::string AllSeedsSession() {
-  const std::string letters = "abcdefghijklmnoptrst";
+  std::string letters;
+  for (const Category& category : Categories()) letters += category.HasItem() ? category.letter : 't';
   std::string input;
   for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
     input += std::to_string(seed) + "\n" + letters[static_cast<std::size_t>(seed - kFirstSeed) % letters.size()] + "\n";

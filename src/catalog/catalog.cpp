@@ -4,10 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <unordered_map>
 
 #include "dialogue/input_rules.hpp"
-#include "dialogue/main_loop.hpp"
+#include "dialogue/letter_case.hpp"
 #include "dialogue/menu.hpp"
 
 namespace magic_item::catalog {
@@ -80,12 +81,16 @@ std::int64_t ValueOf(std::string_view digits) {
   return value;
 }
 
-constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
+// An empty needle is held by every text, the empty one too: std::search then
+// gives the text's start, which for an empty text is also its end.
 bool HoldsIgnoringCase(std::string_view text, std::string_view lower_needle) {
-  return std::search(text.begin(), text.end(), lower_needle.begin(), lower_needle.end(),
-                     [](char a, char b) { return LowerAscii(a) == b; }) != text.end();
+  return lower_needle.empty() || std::search(text.begin(), text.end(), lower_needle.begin(), lower_needle.end(),
+                                             [](char a, char b) { return LowerAscii(a) == b; }) != text.end();
 }
+
+// A sweep holds an output with its buffers: on the heap, where running out of
+// memory shows as a failed allocation, not as a stack that cannot grow.
+std::unique_ptr<ItemSweep> MakeSweep() { return std::make_unique<ItemSweep>(); }
 
 // Markdown table cells: a bar would end the cell.
 std::string TableCell(std::string_view text) {
@@ -104,11 +109,6 @@ std::optional<unsigned char> ParseLetter(std::string_view argument) {
   return static_cast<unsigned char>(argument[0]);
 }
 
-bool IsTrueRandom(unsigned char letter) {
-  const Category* category = CategoryOfLetter(letter);
-  return !IsQuit(letter) && (category == nullptr || category->generate == nullptr);
-}
-
 std::string ItemLetters() {
   std::string letters;
   for (const Category& category : Categories()) {
@@ -124,9 +124,9 @@ std::optional<std::int16_t> ParseSeed(std::string_view argument) {
 }
 
 void WriteList(Output& out, unsigned char letter, int first, int last) {
-  ItemSweep sweep;
+  const std::unique_ptr<ItemSweep> sweep = MakeSweep();
   for (int seed = first; seed <= last; ++seed) {
-    const SweptItem item = sweep.Run(letter, static_cast<std::int16_t>(seed));
+    const SweptItem item = sweep->Run(letter, static_cast<std::int16_t>(seed));
     WriteItemLine(out, seed, letter, PickedCategory(letter, item), item.text);
   }
 }
@@ -156,9 +156,9 @@ FoldedLine FoldItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed) {
 std::vector<ItemOdds> Odds(unsigned char letter) {
   std::vector<ItemOdds> odds;
   std::unordered_map<std::string, std::size_t> index;
-  ItemSweep sweep;
+  const std::unique_ptr<ItemSweep> sweep = MakeSweep();
   for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
-    const FoldedLine folded = FoldItem(sweep, letter, static_cast<std::int16_t>(seed));
+    const FoldedLine folded = FoldItem(*sweep, letter, static_cast<std::int16_t>(seed));
     const auto [at, added] = index.try_emplace(folded.item, odds.size());
     if (added) odds.emplace_back();
     AddSeed(odds[at->second], folded, seed);
@@ -227,12 +227,12 @@ std::size_t FindItems(std::string_view text, std::string_view letters,
                       const std::function<void(const FoundItem&, std::string_view item_text)>& each) {
   std::string needle(text);
   std::transform(needle.begin(), needle.end(), needle.begin(), LowerAscii);
-  ItemSweep sweep;
+  const std::unique_ptr<ItemSweep> sweep = MakeSweep();
   std::size_t found = 0;
   for (const char letter_char : letters) {
     const auto letter = static_cast<unsigned char>(letter_char);
     for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
-      const SweptItem item = sweep.Run(letter, static_cast<std::int16_t>(seed));
+      const SweptItem item = sweep->Run(letter, static_cast<std::int16_t>(seed));
       if (!HoldsIgnoringCase(item.text, needle)) continue;
       ++found;
       each({static_cast<std::int16_t>(seed), letter, PickedCategory(letter, item)}, item.text);

@@ -19,10 +19,6 @@ namespace magic_item::catalog {
 // character means true random, as in the dialogue.
 std::optional<unsigned char> ParseLetter(std::string_view argument);
 
-// Whether the menu character lets the hundred-sided roll pick the category:
-// "t" and every character that names no category.
-bool IsTrueRandom(unsigned char letter);
-
 // Every menu letter with an item, in the menu's order: "abcdefghijklmnoprst".
 std::string ItemLetters();
 

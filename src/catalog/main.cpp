@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ namespace catalog = magic_item::catalog;
 
 constexpr int kNothingFound = 1;
 constexpr int kUsageError = 2;
+constexpr int kOutOfMemory = 3;
 
 constexpr std::string_view kUsage =
     "usage: magic-item-catalog list LETTER [SEED | FROM TO]\n"
@@ -73,7 +76,10 @@ struct Range {
 template <typename Command>
 int WithOutput(Command command) {
   magic_item::FileDescriptorSink sink(STDOUT_FILENO);
-  Output out(sink);
+  // On the heap, as the sweeps' own outputs are: where memory runs short, a
+  // large object on the stack meets a limit that nothing can report.
+  const auto output = std::make_unique<Output>(sink);
+  Output& out = *output;
   try {
     const int status = command(out);
     out.Flush();
@@ -184,6 +190,33 @@ int WriteText(std::string_view text) {
   });
 }
 
+// Called where an allocation fails, before anything is thrown: a throw would
+// need memory too, and may meet code that cannot let it pass. What was written
+// stays written; the message needs no memory.
+void EndOutOfMemory() {
+  std::fputs("magic-item-catalog: out of memory\n", stderr);
+  _exit(kOutOfMemory);
+}
+
+// --help and --version stand alone, as they do for the program.
+int Answer(const std::vector<std::string_view>& arguments, std::string_view text) {
+  if (arguments.size() != 1) return UsageError("takes nothing after it: ", arguments[0]);
+  return WriteText(text);
+}
+
+int RunVerb(const std::vector<std::string_view>& arguments) {
+  if (arguments.empty()) return UsageError("no verb given");
+  const std::string_view verb = arguments[0];
+  if (verb == "--help") return Answer(arguments, kUsage);
+  if (verb == "--version") return Answer(arguments, "magic-item-catalog " MAGIC_ITEM_VERSION "\n");
+  if (verb == "list") return List(arguments);
+  if (verb == "find") return Find(arguments);
+  if (verb == "odds") return Odds(arguments);
+  if (verb == "document") return Document(arguments);
+  if (verb == "rolls") return Rolls(arguments);
+  return UsageError("unknown verb: ", verb);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,15 +224,6 @@ int main(int argc, char** argv) {
   // early, as `head` does, ends the catalog quietly, as it ends cat and grep.
   // A file past its size limit shows as a refused write.
   std::signal(SIGXFSZ, SIG_IGN);
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (arguments.empty()) return UsageError("no verb given");
-  const std::string_view verb = arguments[0];
-  if (verb == "--help" || verb == "-h") return WriteText(kUsage);
-  if (verb == "--version") return WriteText("magic-item-catalog " MAGIC_ITEM_VERSION "\n");
-  if (verb == "list") return List(arguments);
-  if (verb == "find") return Find(arguments);
-  if (verb == "odds") return Odds(arguments);
-  if (verb == "document") return Document(arguments);
-  if (verb == "rolls") return Rolls(arguments);
-  return UsageError("unknown verb: ", verb);
+  std::set_new_handler(EndOutOfMemory);
+  return RunVerb(std::vector<std::string_view>(argv + 1, argv + argc));
 }

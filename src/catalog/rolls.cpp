@@ -4,10 +4,11 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "catalog/catalog.hpp"
 #include "dialogue/main_loop.hpp"
-#include "dialogue/sweep.hpp"
+#include "dialogue/memory_streams.hpp"
 #include "dice/turn.hpp"
 
 namespace magic_item::catalog {
@@ -101,7 +102,7 @@ TableLine CellsOf(const ItemRoll& roll) {
 
 RolledItem RollsOf(unsigned char letter, std::int16_t seed) {
   RolledItem item;
-  AppendingSink sink(item.text);
+  StringSink sink;
   Output out(sink);
   RollLog log(item.rolls);
   Turn turn(seed, out);
@@ -109,6 +110,7 @@ RolledItem RollsOf(unsigned char letter, std::int16_t seed) {
   item.category = RunMenuChoice(turn, letter);
   item.state_after = turn.dice.RandomState();
   out.Flush();
+  item.text = std::move(sink.written);
   return item;
 }
 

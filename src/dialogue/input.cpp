@@ -1,14 +1,6 @@
 #include "dialogue/input.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace magic_item {
-
-void Input::FailSkipPastTheBuffer() {
-  std::fputs("Input::Skip or Consume past the characters in the buffer: Peek first, and not at the end\n", stderr);
-  std::abort();
-}
 
 int Input::Refill() {
   if (position_ == filled_ && !ended_) {

@@ -24,10 +24,6 @@ class ByteSource {
 class Input {
  public:
   static constexpr int kEnd = -1;
-  // How far past the end of Buffered() a reader may read: those bytes hold no
-  // input, only whatever the buffer held before (zeros at first), so that a
-  // short token can be looked at a whole machine word at a time.
-  static constexpr std::size_t kReadablePastTheEnd = 8;
 
   Input(ByteSource& source, Output& output) : source_(source), output_(output) {}
   Input(const Input&) = delete;
@@ -40,28 +36,21 @@ class Input {
     }
     return Refill();
   }
-  // Consumes the character that Peek returned. Skipping where Peek saw the
-  // end, or where it has not yet looked, is a fault of the caller and stops
-  // the program at once, in every build.
+  // Consumes the next character, the one that Peek returns; at the end of
+  // the input, nothing.
   void Skip() {
     if (position_ == filled_) [[unlikely]] {
-      FailSkipPastTheBuffer();
+      if (Refill() == kEnd) return;
     }
     ++position_;
   }
 
   // The characters that the buffer holds from the next one on, which may be
-  // none: a look ahead that consumes nothing and never reads. Another
-  // kReadablePastTheEnd bytes after them may be read too.
+  // none: a look ahead that consumes nothing and never reads.
   std::string_view Buffered() const { return {buffer_.data() + position_, filled_ - position_}; }
-  // Consumes the first `count` characters of Buffered(); more than it holds
-  // is a fault of the caller, as for Skip.
-  void Consume(std::size_t count) {
-    if (count > filled_ - position_) [[unlikely]] {
-      FailSkipPastTheBuffer();
-    }
-    position_ += count;
-  }
+  // Consumes the first `count` characters of Buffered(), or all of them
+  // where it holds fewer.
+  void Consume(std::size_t count) { position_ += std::min(count, filled_ - position_); }
 
   // Consumes characters while `consume` holds for them; returns the first
   // character it left (as Peek would), or kEnd.
@@ -102,12 +91,11 @@ class Input {
   // Fills the buffer from the source once it is used up; the next character,
   // or kEnd.
   int Refill();
-  [[noreturn]] static void FailSkipPastTheBuffer();
 
   ByteSource& source_;
   Output& output_;
   static constexpr std::size_t kCapacity = 65536;
-  std::array<char, kCapacity + kReadablePastTheEnd> buffer_{};
+  std::array<char, kCapacity> buffer_{};
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;

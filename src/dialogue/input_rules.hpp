@@ -16,11 +16,6 @@ inline constexpr int kEndOfFileCharacter = 26;
 // The longest seed token that counts; the rest of a longer one is dropped.
 inline constexpr std::size_t kSeedTokenLimit = 32;
 
-// A seed token's 32-bit value: an optional sign, then decimal digits up to
-// 2147483647 or "$" and hexadecimal digits that fit in 32 bits. Nothing for any
-// other token.
-std::optional<std::int32_t> ParseWholeNumber(std::string_view token);
-
 // What the seed rule makes of a token: a seed, no seed at all (only blanks
 // and control characters before the end), or a token that is not a whole
 // number, where the prompt stops with 106.

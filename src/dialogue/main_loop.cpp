@@ -35,25 +35,9 @@ void ReportStop(Output& out, const RuntimeStop& stop) {
   }
 }
 
-}  // namespace
-
-const Category& PickTrueRandom(Turn& turn) {
-  const Category& category = RollTrueRandomCategory(turn);
-  category.generate(turn);
-  return category;
-}
-
-bool IsQuit(unsigned char choice) { return choice == 'q' || choice == 'Q'; }
-
-const Category* RunMenuChoice(Turn& turn, unsigned char choice) {
-  if (IsQuit(choice)) return nullptr;
-  const Category* category = CategoryOfLetter(choice);
-  if (category == nullptr || category->generate == nullptr) return &PickTrueRandom(turn);
-  category->generate(turn);
-  return category;
-}
-
-unsigned char MainMenu(Turn& turn, Input& input) {
+// Prints the menu, reads the menu character and runs at most one generator.
+// Returns the character.
+unsigned char RunMenu(Turn& turn, Input& input) {
   turn.out.Constant(MenuText());
   const unsigned char choice = ReadCharacter(input);
   DiscardLine(input);
@@ -61,7 +45,9 @@ unsigned char MainMenu(Turn& turn, Input& input) {
   return choice;
 }
 
-void MainLoop(Input& input, Output& output) {
+// Runs turns until the user quits or the input ends. A failure escapes as a
+// RuntimeStop.
+void RunTurns(Input& input, Output& output) {
   for (;;) {
     const BufferedTurn lines = ReadBufferedTurn(input);
     if (lines.found) {
@@ -81,15 +67,24 @@ void MainLoop(Input& input, Output& output) {
     }
     DiscardLine(input);
     Turn turn(*seed, output);
-    if (IsQuit(MainMenu(turn, input))) return;
+    if (IsQuit(RunMenu(turn, input))) return;
   }
+}
+
+}  // namespace
+
+const Category* RunMenuChoice(Turn& turn, unsigned char choice) {
+  if (IsQuit(choice)) return nullptr;
+  const Category& category = IsTrueRandom(choice) ? RollTrueRandomCategory(turn) : *CategoryOfLetter(choice);
+  category.generate(turn);
+  return &category;
 }
 
 int RunSession(ByteSource& source, ByteSink& sink) {
   Output output(sink);
   Input input(source, output);
   try {
-    MainLoop(input, output);
+    RunTurns(input, output);
     output.Flush();
     return 0;
   } catch (const RuntimeStop& stop) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "dialogue/letter_case.hpp"
 #include "dice/table.hpp"
 #include "generators/armor.hpp"
 #include "generators/bags_and_bottles.hpp"
@@ -126,11 +127,8 @@ constexpr bool LettersAreDistinct() {
 static_assert(menu_text::LettersAreDistinct(), "every menu letter names one line");
 
 constexpr std::array<char, menu_text::Length()> kPromptAndMenu = menu_text::Build();
-
-constexpr unsigned char ToLower(unsigned char character) {
-  // Letters match in either case; only ASCII letters have a case.
-  return character >= 'A' && character <= 'Z' ? static_cast<unsigned char>(character - 'A' + 'a') : character;
-}
+constexpr StaticText kPromptAndMenuText(std::string_view(kPromptAndMenu.data(), kPromptAndMenu.size()));
+constexpr StaticText kMenuText(kPromptAndMenuText.view().substr(kPrompt.size()));
 
 // The menu line of every character, a letter in either case; none for the
 // characters that name no line.
@@ -138,7 +136,7 @@ constexpr std::array<const Category*, 256> BuildLetterIndex() {
   std::array<const Category*, 256> index{};
   for (int character = 0; character < 256; ++character) {
     for (const Category& line : kCategories) {
-      if (static_cast<unsigned char>(line.letter) == ToLower(static_cast<unsigned char>(character))) {
+      if (line.letter == LowerAscii(static_cast<char>(character))) {
         index[static_cast<std::size_t>(character)] = &line;
       }
     }
@@ -152,18 +150,19 @@ constexpr std::array<const Category*, 256> kLineOfCharacter = BuildLetterIndex()
 
 std::span<const Category> Categories() { return kCategories; }
 
-std::string_view PromptText() { return PromptAndMenuText().substr(0, kPrompt.size()); }
+std::string_view PromptText() { return kPromptAndMenuText.view().substr(0, kPrompt.size()); }
 
-std::string_view MenuText() { return PromptAndMenuText().substr(kPrompt.size()); }
+StaticText MenuText() { return kMenuText; }
 
-std::string_view PromptAndMenuText() { return {kPromptAndMenu.data(), kPromptAndMenu.size()}; }
+StaticText PromptAndMenuText() { return kPromptAndMenuText; }
 
 const Category* CategoryOfLetter(unsigned char choice) { return kLineOfCharacter[choice]; }
 
-const Category& TrueRandomCategory(int category_roll) { return *kTrueRandomCategories.At(category_roll); }
-
-const Category& RollTrueRandomCategory(Turn& turn) {
-  return *turn.RollOn(kTrueRandomCategories);
+bool IsTrueRandom(unsigned char choice) {
+  const Category* category = CategoryOfLetter(choice);
+  return !IsQuit(choice) && (category == nullptr || category->generate == nullptr);
 }
+
+const Category& RollTrueRandomCategory(Turn& turn) { return *turn.RollOn(kTrueRandomCategories); }
 
 }  // namespace magic_item

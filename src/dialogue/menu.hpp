@@ -35,14 +35,18 @@ std::span<const Category> Categories();
 // and the two together, which a turn prints one after the other when nothing
 // in between waits for input. Views of one constant text.
 std::string_view PromptText();
-std::string_view MenuText();
-std::string_view PromptAndMenuText();
+StaticText MenuText();
+StaticText PromptAndMenuText();
 
 // The menu line that a character names, in either case, or none.
 const Category* CategoryOfLetter(unsigned char choice);
 
-// The category that a true-random category roll, 1 to 101, picks.
-const Category& TrueRandomCategory(int category_roll);
+// Whether the menu character ends the program: "q" or "Q".
+constexpr bool IsQuit(unsigned char choice) { return choice == 'q' || choice == 'Q'; }
+
+// Whether the menu character lets the hundred-sided roll pick the category:
+// "t" and every character that names no category, in either case.
+bool IsTrueRandom(unsigned char choice);
 
 // Draws the category roll of true random and returns its category.
 const Category& RollTrueRandomCategory(Turn& turn);

@@ -6,12 +6,12 @@
 namespace magic_item {
 
 SweptItem ItemSweep::Run(unsigned char menu_character, std::int16_t seed) {
-  text_.clear();
+  sink_.written.clear();
   spans_.Start(output_.Position());
   Turn turn(seed, output_);
   const Category* category = RunMenuChoice(turn, menu_character);
   output_.Flush();
-  return {text_, spans_.spans, category};
+  return {sink_.written, spans_.spans, category};
 }
 
 }  // namespace magic_item

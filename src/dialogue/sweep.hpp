@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/memory_streams.hpp"
 #include "dialogue/menu.hpp"
 #include "dice/output.hpp"
 
@@ -14,16 +15,6 @@ namespace magic_item {
 
 inline constexpr int kFirstSeed = -32768;
 inline constexpr int kLastSeed = 32767;
-
-// Output kept in memory: every byte appended to a string.
-class AppendingSink final : public ByteSink {
- public:
-  explicit AppendingSink(std::string& text) : text_(text) {}
-  void Write(std::string_view bytes) override { text_.append(bytes); }
-
- private:
-  std::string& text_;
-};
 
 // Where a number that the dice rolled lies in an item's text.
 struct NumberSpan {
@@ -73,8 +64,7 @@ class ItemSweep {
     std::size_t start_ = 0;
   };
 
-  std::string text_;
-  AppendingSink sink_{text_};
+  StringSink sink_;
   SpanList spans_;
   Output output_{sink_};
 };

@@ -28,7 +28,7 @@ void Piece::Write(Turn& turn) const {
 }
 
 void WriteEntry(Turn& turn, const std::string_view* text) {
-  if (text != nullptr) turn.out.Constant(*text);
+  if (text != nullptr) turn.out.Text(*text);
 }
 
 void WriteEntry(Turn& turn, const ItemRow* row) {

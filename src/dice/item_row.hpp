@@ -203,7 +203,7 @@ constexpr std::string_view RowText(const ItemRow& row) {
 
 // Writes an entry that a roll picked. A null entry, for a roll that matches no
 // row, writes nothing and leaves the line open: that is the rule for every
-// table. A text entry is a table's constant text, written from where it stands.
+// table. A text entry is a table's constant text.
 void WriteEntry(Turn& turn, const std::string_view* text);
 void WriteEntry(Turn& turn, const ItemRow* row);
 // The entry of a total table, which every roll picks.
@@ -213,7 +213,10 @@ inline void WriteEntry(Turn& turn, const ItemRow& row) { WriteEntry(turn, &row);
 template <Piece::Kind kKind>
 void Piece::WriteAs(Turn& turn) const {
   if constexpr (kKind == Kind::kText) {
-    turn.out.Constant(text());
+    // Copied: a piece keeps its text as a bare view, which Constant does not
+    // take, and the texts of rows are short, where a copy costs less than a
+    // segment of its own.
+    turn.out.Text(text());
     if (line_end_after) turn.out.EndLine();
   } else if constexpr (kKind == Kind::kLineEnd) {
     turn.out.EndLine();

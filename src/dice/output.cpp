@@ -6,6 +6,10 @@
 
 namespace magic_item {
 
+void ByteSink::WriteGathered(std::span<Segment> segments) {
+  for (const Segment& segment : segments) Write({static_cast<const char*>(segment.iov_base), segment.iov_len});
+}
+
 Output& Output::TextBeyondTheBuffer(std::string_view text) {
   Flush();
   if (text.size() > buffer_.size()) {

@@ -16,9 +16,6 @@ namespace magic_item {
 using Segment = iovec;
 
 inline Segment SegmentOf(std::string_view text) { return {const_cast<char*>(text.data()), text.size()}; }
-inline std::string_view TextOf(const Segment& segment) {
-  return {static_cast<const char*>(segment.iov_base), segment.iov_len};
-}
 
 // Where the program's output finally goes. Write stores all of the bytes or
 // throws a RuntimeStop.
@@ -30,15 +27,29 @@ class ByteSink {
   // Stores the segments one after the other, as a Write of each would. A sink
   // that can hand the system several pieces in one call does so here; it may
   // change the segments as it goes, since they are written once.
-  virtual void WriteGathered(std::span<Segment> segments) {
-    for (const Segment& segment : segments) Write(TextOf(segment));
-  }
+  virtual void WriteGathered(std::span<Segment> segments);
 
   // Whether a long constant text is worth a segment of its own: so where the
   // system does not copy what it is handed, as /dev/null, or where a few large
   // writes pay, as into a file. Into a pipe, which copies every byte anyway,
   // one run of copied bytes goes faster than many short pieces.
   virtual bool TakesConstantSegments() const { return true; }
+};
+
+// A text in storage that lasts as long as the program: only a constant
+// expression makes one, from a literal or a constant table's text, and what a
+// constant expression leaves behind can point nowhere else. Output holds such
+// a text where it stands until the flush. A copy stays one.
+class StaticText {
+ public:
+  consteval StaticText(std::string_view text) : text_(text) {}
+  consteval StaticText(const char* text) : text_(text) {}
+
+  constexpr std::string_view view() const { return text_; }
+  constexpr std::size_t size() const { return text_.size(); }
+
+ private:
+  std::string_view text_;
 };
 
 // Told where each number that Output::Number writes lies among the bytes
@@ -82,11 +93,11 @@ class Output {
     }
     return TextBeyondTheBuffer(text);
   }
-  // A text in storage that lasts as long as the program (a literal or a
-  // constant table's text): it is written from where it stands.
-  Output& Constant(std::string_view text) {
-    if (text.size() < shortest_segment_) return Text(text);
-    ConstantSegment(text);
+  // A text that lasts as long as the program: it is written from where it
+  // stands.
+  Output& Constant(StaticText text) {
+    if (text.size() < shortest_segment_) return Text(text.view());
+    ConstantSegment(text.view());
     return *this;
   }
   Output& Number(int value);

@@ -1,12 +1,23 @@
-// Writes the page: page.html with its style, its scripts, the module's loader
-// and the module itself (as base64) in the places that name them.
-//   node assemble_page.mjs SOURCE_DIR MODULE_SCRIPT MODULE_BINARY PAGE
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+// Writes the page, and the site folder for a static web host. The page is
+// page.html with its style, its scripts, the module's loader and the module
+// itself (as base64) in the places that name them: one file that asks for
+// nothing. The site holds the same page as index.html, with the manifest,
+// the icons and the service worker that let a phone install it and use it
+// with no network.
+//   node assemble_page.mjs SOURCE_DIR MODULE_SCRIPT MODULE_BINARY PAGE SITE_DIR
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 
-const [sourceDir, moduleScript, moduleBinary, page] = process.argv.slice(2);
+const [sourceDir, moduleScript, moduleBinary, page, siteDir] = process.argv.slice(2);
+const siteSources = join(sourceDir, 'site');
 const read = (path) => readFileSync(path, 'utf8');
-const parts = {
+const SITE_COPIES = ['manifest.webmanifest', 'robots.txt', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'";
+
+// The texts of style and script elements: inside them only "</" could end
+// the element early.
+const elementTexts = {
   PAGE_STYLE: read(join(sourceDir, 'page.css')),
   LIBRARY_SCRIPT: read(join(sourceDir, 'library.js')),
   COUNTING_SCRIPT: read(join(sourceDir, 'counting.js')),
@@ -14,13 +25,51 @@ const parts = {
   MODULE_SCRIPT: read(moduleScript),
   MODULE_BINARY: readFileSync(moduleBinary).toString('base64'),
 };
-let text = read(join(sourceDir, 'page.html'));
-for (const [name, part] of Object.entries(parts)) {
-  // Inside a style or script element, only "</" could end it early.
-  if (part.includes('</')) throw new Error(`the page's ${name} holds "</", which would end its element`);
-  const marker = `/*@${name}@*/`;
-  if (!text.includes(marker)) throw new Error(`page.html has no place ${marker}`);
-  text = text.replace(marker, () => part);
+const registerScript = read(join(siteSources, 'register.js'));
+for (const [name, text] of Object.entries({ ...elementTexts, registerScript })) {
+  if (text.includes('</')) throw new Error(`the page's ${name} holds "</", which would end its element`);
 }
+
+function fill(template, parts) {
+  let text = template;
+  for (const [name, part] of Object.entries(parts)) {
+    const marker = `/*@${name}@*/`;
+    if (!text.includes(marker)) throw new Error(`no place ${marker} in the template`);
+    text = text.replace(marker, () => part);
+  }
+  return text;
+}
+
+const template = read(join(sourceDir, 'page.html'));
+const onePage = fill(template, {
+  ...elementTexts,
+  // Everything is in the file, the workers' scripts included.
+  CONTENT_SECURITY_POLICY: `${POLICY}; img-src data:; worker-src blob:`,
+  HEAD_LINKS: '<link rel="icon" href="data:,">',
+  SITE_SCRIPT: '',
+});
+const sitePage = fill(template, {
+  ...elementTexts,
+  // The icons, the manifest and the service worker come from the site itself;
+  // and a crawler's check reads the site's robots file in the page's place.
+  CONTENT_SECURITY_POLICY: `${POLICY}; img-src 'self'; manifest-src 'self'; worker-src 'self' blob:; connect-src 'self'`,
+  HEAD_LINKS: ['<link rel="manifest" href="manifest.webmanifest">', '<link rel="icon" href="icon-192.png">',
+    '<link rel="apple-touch-icon" href="icon-192.png">', '<meta name="theme-color" content="#7a3b00">'].join('\n'),
+  SITE_SCRIPT: `<script id="magic-item-site">${registerScript}</script>`,
+});
+
 mkdirSync(dirname(page), { recursive: true });
-writeFileSync(page, text);
+writeFileSync(page, onePage);
+
+rmSync(siteDir, { recursive: true, force: true });
+mkdirSync(siteDir, { recursive: true });
+writeFileSync(join(siteDir, 'index.html'), sitePage);
+for (const file of SITE_COPIES) copyFileSync(join(siteSources, file), join(siteDir, file));
+// The store is named after every file it keeps, so that each build has its own.
+const stored = ['index.html', ...SITE_COPIES];
+const digest = createHash('sha256');
+for (const file of stored) digest.update(readFileSync(join(siteDir, file)));
+writeFileSync(join(siteDir, 'service-worker.js'), fill(read(join(siteSources, 'service_worker.js')), {
+  STORE_NAME: `magic-item-${digest.digest('hex').slice(0, 16)}`,
+  SITE_FILES: JSON.stringify(['./', ...stored]),
+}));

@@ -1,31 +1,129 @@
 'use strict';
 // What takes a sweep of every seed: the odds of a category, the chance of a
-// drawn item and the seed finder. The page asks for them only here and takes
-// every answer as one that comes late; this one counts on the page's own
-// thread, after the page has drawn what it has to draw.
+// drawn item and the seed finder. They run in Web Workers, each with its own
+// instance of the module, so that the page's thread never waits for them:
+// one worker counts the odds of every category as soon as it starts, the
+// other searches. Every answer is a promise. A search still open when a new
+// one is asked for is dropped, its promise never settles: no late answer
+// replaces a newer one. The workers are made from the page's own scripts, so
+// that the page asks for no file.
 class Counting {
-  constructor(library) {
-    this.library = library;
+  // The ids of the page's scripts that a worker runs, in order.
+  static SCRIPTS = ['magic-item-module', 'magic-item-library', 'magic-item-counting'];
+
+  // A Counting over the module and the scripts that the page holds.
+  static ofPage(document) {
+    const source = Counting.SCRIPTS.map((id) => document.getElementById(id).textContent).join(';\n');
+    return new Counting(source, document.getElementById('magic-item-binary').textContent);
   }
 
-  // The answer of `count`, once the page has had its turn.
-  static later(count) {
-    return new Promise((resolve) => { setTimeout(resolve, 0); }).then(count);
+  constructor(workerSource, moduleBase64) {
+    this.workerUrl = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
+    this.moduleBase64 = moduleBase64;
+    this.nextId = 0;
+    this.search = null;  // the search still open: { id, worker }
+    this.oddsWorker = this.startWorker({ countAll: true });
+    this.searchWorker = this.startWorker({});
+    // Settles once the odds of every category are counted.
+    this.counted = new Promise((resolve) => { this.oddsWorker.onCounted = resolve; });
+  }
+
+  startWorker(options) {
+    const worker = new Worker(this.workerUrl);
+    const answers = new Map();
+    worker.addEventListener('message', ({ data }) => {
+      if (data.counted) {
+        worker.onCounted?.();
+        return;
+      }
+      const answer = answers.get(data.id);
+      answers.delete(data.id);
+      if (data.failure === undefined) answer?.resolve(data.result); else answer?.reject(new Error(data.failure));
+    });
+    worker.addEventListener('error', (event) => {
+      for (const answer of answers.values()) answer.reject(new Error(`the counting worker failed: ${event.message}`));
+      answers.clear();
+    });
+    worker.answers = answers;
+    worker.postMessage({ open: this.moduleBase64, ...options });
+    return worker;
+  }
+
+  ask(worker, method, args) {
+    const id = this.nextId++;
+    const answer = new Promise((resolve, reject) => { worker.answers.set(id, { resolve, reject }); });
+    worker.postMessage({ id, method, args });
+    return { id, answer };
   }
 
   // The catalog's odds of the letter: [{ count, percent, item, numbers, firstSeed }].
   odds(letter) {
-    return Counting.later(() => this.library.odds(letter));
+    return this.ask(this.oddsWorker, 'odds', [letter]).answer;
   }
 
   // The row of the odds that holds this seed's item.
   chanceOf(letter, seed) {
-    return Counting.later(() => this.library.oddsRowOf(letter, seed));
+    return this.ask(this.oddsWorker, 'oddsRowOf', [letter, seed]).answer;
   }
 
   // { matches, seeds, found: [{ seed, letter, category, text }] }; letters ''
-  // for every category.
+  // for every category. A search still running when a new one comes is cut
+  // short: its worker makes way for a fresh one.
   find(text, letters, offset, limit) {
-    return Counting.later(() => this.library.find(text, letters, offset, limit));
+    if (this.search && this.search.worker.answers.has(this.search.id)) {
+      this.searchWorker.terminate();
+      this.searchWorker = this.startWorker({});
+    }
+    const { id, answer } = this.ask(this.searchWorker, 'find', [text, letters, offset, limit]);
+    this.search = { id, worker: this.searchWorker };
+    return answer;
   }
 }
+
+// The worker's side: it opens the module and answers questions in the order
+// they come; the odds worker, between them, counts the odds of every
+// category that no one has asked for yet, one category at a time.
+function serveCounting(scope) {
+  let library = null;
+  const questions = [];
+  let uncounted = [];
+  let busy = false;
+
+  function answer({ id, method, args }) {
+    try {
+      scope.postMessage({ id, result: library[method](...args) });
+    } catch (failure) {
+      scope.postMessage({ id, failure: String(failure) });
+    }
+  }
+
+  // One question or one category's odds, then a turn for new messages.
+  function step() {
+    if (questions.length > 0) {
+      answer(questions.shift());
+    } else if (uncounted.length > 0) {
+      library.odds(uncounted.shift());
+      if (uncounted.length === 0) scope.postMessage({ counted: true });
+    }
+    busy = questions.length > 0 || uncounted.length > 0;
+    if (busy) setTimeout(step, 0);
+  }
+
+  function wake() {
+    if (busy || !library) return;
+    busy = true;
+    setTimeout(step, 0);
+  }
+
+  scope.addEventListener('message', async ({ data }) => {
+    if (data.open === undefined) {
+      questions.push(data);
+    } else {
+      library = await MagicItemLibrary.open(data.open);
+      if (data.countAll) uncounted = library.categories().map(({ letter }) => letter);
+    }
+    wake();
+  });
+}
+
+if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) serveCounting(self);

@@ -20,6 +20,7 @@ class MagicItemLibrary {
     this.decoder = new TextDecoder();
     this.encoder = new TextEncoder();
     this.oddsOfLetter = new Map();
+    this.lastSearch = null;
   }
 
   // The bytes of the last answer; the view is valid until the next call.
@@ -32,15 +33,10 @@ class MagicItemLibrary {
     return this.decoder.decode(this.resultBytes());
   }
 
-  // The fields of the last answer, each ended by a NUL byte.
-  fields() {
+  // An answer of records whose fields each end with a NUL byte.
+  records(fieldsPerRecord) {
     const fields = this.result().split('\0');
     fields.pop();
-    return fields;
-  }
-
-  // Records of that many fields each, from the fields given.
-  static records(fields, fieldsPerRecord) {
     const records = [];
     for (let at = 0; at + fieldsPerRecord <= fields.length; at += fieldsPerRecord) {
       records.push(fields.slice(at, at + fieldsPerRecord));
@@ -64,7 +60,7 @@ class MagicItemLibrary {
   // Every menu line with an item, in the menu's order: { letter, label }.
   categories() {
     this.module._magic_item_categories(this.page);
-    return MagicItemLibrary.records(this.fields(), 2).map(([letter, label]) => ({ letter, label }));
+    return this.records(2).map(([letter, label]) => ({ letter, label }));
   }
 
   // Runs the turn; the item's text is then resultBytes() or result().
@@ -92,7 +88,7 @@ class MagicItemLibrary {
   // took the roll).
   rolls(letter, seed) {
     this.module._magic_item_rolls(this.page, letter.charCodeAt(0), seed);
-    return MagicItemLibrary.records(this.fields(), 6).map(([die, value, table, row, gives, chance]) =>
+    return this.records(6).map(([die, value, table, row, gives, chance]) =>
       ({ die: Number(die), value: Number(value), table, row, gives, chance }));
   }
 
@@ -123,16 +119,22 @@ class MagicItemLibrary {
   }
 
   // The seeds whose item holds the text, without regard to case, over the
-  // letters given or ('') every category, in the catalog's order:
-  // { matches, seeds, found: [{ seed, letter, category, text }] }, where
-  // matches counts seed-and-letter pairs, seeds the distinct seeds among
-  // them, and found holds at most `limit` of them from the `offset`-th on.
+  // letters given (or '' for every category), in the catalog's order: the
+  // letters in the order given, then by seed. { matches, seeds, found }, where
+  // matches counts seed-and-category pairs, seeds the distinct seeds among
+  // them, and found holds at most `limit` of them, [{ seed, letter, category,
+  // text }], from the `offset`-th on. The module keeps the matches of the
+  // last search, so that the next part of the same search takes no sweep.
   find(text, letters, offset, limit) {
-    this.put(letters + text);
-    this.module._magic_item_find(this.page, this.encoder.encode(letters).length, offset, limit);
-    const [matches, seeds, ...fields] = this.fields();
-    const found = MagicItemLibrary.records(fields, 4).map(([seed, foundLetter, category, itemText]) =>
-      ({ seed: Number(seed), letter: foundLetter, category, text: itemText }));
-    return { matches: Number(matches), seeds: Number(seeds), found };
+    const search = `${letters}\0${text}`;
+    if (this.lastSearch?.search !== search) {
+      this.put(search);
+      const matches = this.module._magic_item_find(this.page);
+      this.lastSearch = { search, matches, seeds: this.module._magic_item_found_seeds(this.page) };
+    }
+    this.module._magic_item_found_slice(this.page, offset, limit);
+    const found = this.records(4).map(([seed, letter, category, itemText]) =>
+      ({ seed: Number(seed), letter, category, text: itemText }));
+    return { matches: this.lastSearch.matches, seeds: this.lastSearch.seeds, found };
   }
 }

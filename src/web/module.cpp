@@ -5,11 +5,12 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "catalog/rolls.hpp"
@@ -62,11 +63,11 @@ class PageModule {
   // The odds of the letter as the catalog writes them. The page keeps them:
   // they take a sweep of every seed.
   void Odds(unsigned char letter) {
-    result_.clear();
-    AppendingSink sink(result_);
+    StringSink sink;
     Output out(sink);
     catalog::WriteOdds(out, catalog::Odds(letter));
     out.Flush();
+    result_ = std::move(sink.written);
   }
 
   // The item of this seed folded as the catalog folds it: the item of its
@@ -88,38 +89,50 @@ class PageModule {
     }
   }
 
-  // The catalog's seed finder for the text after the first `letters_length`
-  // bytes of the input, over the letters those bytes name (every category's
-  // when none). The result opens with two fields, the number of matches and
-  // the number of distinct seeds among them, then holds a record of seed,
-  // letter, the category that true random picked (empty for any other
-  // letter) and text for each of at most `limit` matches from the
-  // `offset`-th on, in the catalog's order.
-  void Find(std::size_t letters_length, std::size_t offset, std::size_t limit) {
+  // The catalog's seed finder. The input holds the letters to search (none
+  // for every category), a NUL byte, then the text sought. The matches, seed-and-category pairs in the
+  // finder's order, are kept for FoundSlice. Returns how many there are.
+  int Find() {
     const std::string_view input(input_);
-    const std::string_view letters = input.substr(0, std::min(letters_length, input.size()));
-    const std::string_view text = input.substr(letters.size());
-    std::string records;
-    std::bitset<kSeedCount> seen;
-    std::size_t at = 0;
-    const auto keep = [&](const catalog::FoundItem& found, std::string_view item_text) {
-      seen.set(static_cast<std::uint16_t>(found.seed));
-      if (at++ < offset || at > offset + limit) return;
-      records.append(std::to_string(found.seed)).append(1, kFieldEnd);
-      records.append(1, static_cast<char>(found.letter)).append(1, kFieldEnd);
-      if (found.category != 0) records.append(1, found.category);
-      records.append(1, kFieldEnd).append(item_text).append(1, kFieldEnd);
+    const std::size_t letters_end = std::min(input.find(kFieldEnd), input.size());
+    const std::string_view letters = input.substr(0, letters_end);
+    const std::string_view text = input.substr(std::min(letters_end + 1, input.size()));
+    found_.clear();
+    std::vector<bool> seed_found(kSeedCount);
+    const auto keep = [&](const catalog::FoundItem& found, std::string_view) {
+      found_.push_back(found);
+      seed_found[static_cast<std::uint16_t>(found.seed)] = true;
     };
     const std::string every_category = catalog::ItemLetters();
-    const std::size_t matches = catalog::FindItems(text, letters.empty() ? every_category : letters, keep);
-    result_ = std::to_string(matches);
-    result_.append(1, kFieldEnd).append(std::to_string(seen.count())).append(1, kFieldEnd).append(records);
+    catalog::FindItems(text, letters.empty() ? every_category : letters, keep);
+    found_seeds_ = static_cast<int>(std::count(seed_found.begin(), seed_found.end(), true));
+    return static_cast<int>(found_.size());
+  }
+
+  // How many distinct seeds the last search found.
+  int FoundSeeds() const { return found_seeds_; }
+
+  // The last search's matches from `offset` on, at most `limit` of them:
+  // records of seed, letter, the category that true random picked (empty
+  // for any other letter) and text.
+  void FoundSlice(std::size_t offset, std::size_t limit) {
+    result_.clear();
+    const std::size_t end = std::min(found_.size(), offset + std::min(limit, found_.size()));
+    for (std::size_t at = offset; at < end; ++at) {
+      const catalog::FoundItem& found = found_[at];
+      result_.append(std::to_string(found.seed)).append(1, kFieldEnd);
+      result_.append(1, static_cast<char>(found.letter)).append(1, kFieldEnd);
+      if (found.category != 0) result_.append(1, found.category);
+      result_.append(1, kFieldEnd).append(sweep_.Run(found.letter, found.seed).text).append(1, kFieldEnd);
+    }
   }
 
  private:
   ItemSweep sweep_;
   std::string input_;
   std::string result_;
+  std::vector<catalog::FoundItem> found_;
+  int found_seeds_ = 0;
 };
 
 }  // namespace magic_item::web
@@ -158,9 +171,12 @@ EMSCRIPTEN_KEEPALIVE void magic_item_odds(PageModule* page, int letter) {
   page->Odds(static_cast<unsigned char>(letter));
 }
 
-EMSCRIPTEN_KEEPALIVE void magic_item_find(PageModule* page, int letters_length, int offset, int limit) {
-  page->Find(static_cast<std::size_t>(std::max(letters_length, 0)), static_cast<std::size_t>(std::max(offset, 0)),
-             static_cast<std::size_t>(std::max(limit, 0)));
+EMSCRIPTEN_KEEPALIVE int magic_item_find(PageModule* page) { return page->Find(); }
+
+EMSCRIPTEN_KEEPALIVE int magic_item_found_seeds(const PageModule* page) { return page->FoundSeeds(); }
+
+EMSCRIPTEN_KEEPALIVE void magic_item_found_slice(PageModule* page, int offset, int limit) {
+  page->FoundSlice(static_cast<std::size_t>(std::max(offset, 0)), static_cast<std::size_t>(std::max(limit, 0)));
 }
 
 }  // extern "C"

@@ -8,6 +8,8 @@
   const PILE_LIMIT = 20;
   const HISTORY_LIMIT = 500;
   const FOUND_LIMIT = 200;
+  const ODDS_SLICE = 100;
+  const NEAR_DRAWN = 30;  // more rows than the odds' box shows
   const SEED_FORMS = 'A seed is a whole number: 42, +42, -7, or hexadecimal after $ (as $2A or -$1), '
     + 'up to 2147483647 or $FFFFFFFF.';
   const PROGRAM_STOPS = 'The program would stop here with run-time error 106.';
@@ -71,7 +73,7 @@
   }
 
   function start(library) {
-    const counting = new Counting(library);
+    const counting = Counting.ofPage(document);
     const categories = library.categories();
     const labelOf = new Map(categories.map(({ letter, label }) => [letter, label]));
     const letters = categories.map(({ letter }) => letter).join('');
@@ -168,16 +170,23 @@
       });
     }
 
-    function search(text, searchLetters) {
+    // The part of the matches from `offset` on; a search asked for while
+    // another is counted takes over from it.
+    function search(text, searchLetters, offset = 0) {
       const request = ++asked.search;
       if (text.trim() === '') {
-        change({ search: { text, letters: searchLetters, answer: null, empty: true } });
+        change({ search: { text, letters: searchLetters, offset, answer: null, empty: true } });
         return;
       }
-      change({ search: { text, letters: searchLetters, answer: null } });
-      counting.find(text, searchLetters, 0, FOUND_LIMIT).then((answer) => {
-        if (request === asked.search) change({ search: { text, letters: searchLetters, answer } });
+      change({ search: { text, letters: searchLetters, offset, answer: null } });
+      counting.find(text, searchLetters, offset, FOUND_LIMIT).then((answer) => {
+        if (request === asked.search) change({ search: { text, letters: searchLetters, offset, answer } });
       });
+    }
+
+    function searchPart(offset) {
+      const { text, letters: searchLetters } = state.search;
+      search(text, searchLetters, offset);
     }
 
     // ----- Drawing: a click, a key, a link and back or forward all come to show(). -----
@@ -381,11 +390,26 @@
         .join(' ');
     }
 
+    // The rows go in a slice at a time, each in a task of its own, so that
+    // a category of a thousand items holds the page no longer than a slice.
     function renderOdds() {
       const { odds } = state;
       const rows = odds && odds.rows ? odds.rows : [];
       const most = rows.length > 0 ? rows[0].count : 1;
-      $('odds').tBodies[0].replaceChildren(...rows.map((row) => oddsRow(row, most)));
+      const body = $('odds').tBodies[0];
+      body.replaceChildren();
+      drawn.oddsComplete = null;
+      const fill = (from) => {
+        if (drawn.odds !== odds) return;  // a newer table took over
+        body.append(...rows.slice(from, from + ODDS_SLICE).map((row) => oddsRow(row, most)));
+        if (from + ODDS_SLICE < rows.length) {
+          setTimeout(() => fill(from + ODDS_SLICE), 0);
+        } else {
+          drawn.oddsComplete = odds;
+          markDrawnRow();
+        }
+      };
+      fill(0);
       $('odds-caption').textContent = !odds ? 'Draw an item to see the odds of its category.'
         : !odds.rows ? `${categoryName(odds.letter)}: counting…`
           : `${categoryName(odds.letter)}: ${numberFormat.format(rows.length)} items`;
@@ -406,6 +430,7 @@
     // The shown item's row stands out, with a few rows above it in view.
     function markDrawnRow() {
       const { shown, odds } = state;
+      if (drawn.oddsComplete !== odds) return;
       const drawnRow = shown && state.chances.get(itemKey(shown.pile[0]));
       const mark = odds && odds.rows && drawnRow && odds.letter === shown.letter ? drawnRow.item : null;
       if (drawn.mark === mark && drawn.markedOdds === odds) return;
@@ -422,6 +447,11 @@
         } else {
           tableRow.removeAttribute('aria-current');
         }
+      });
+      // The rows about the drawn one are laid out even while the box is out
+      // of view, so that they keep their place when it comes into view.
+      tableRows.forEach((tableRow, at) => {
+        tableRow.classList.toggle('near-drawn', drawnAt >= 0 && at >= drawnAt - 3 && at < drawnAt + NEAR_DRAWN);
       });
       if (drawnAt >= 0) {
         // Within the table's own box, to a row's edge under the column names:
@@ -447,15 +477,23 @@
       }
       $('found').replaceChildren(...(answer ? answer.found : []).map((item) =>
         itemEntry(item, { chance: false, actions: [drawAction] })));
+      $('found').scrollTop = 0;
+      $('found-previous').hidden = !answer || search.offset === 0;
+      $('found-more').hidden = !answer || search.offset + answer.found.length >= answer.matches;
     }
 
-    function foundSummary({ text, letters: searchLetters }, { matches, seeds, found }) {
+    // Over every category a seed may match in several: the summary counts
+    // the matches as seed-and-category pairs, and the distinct seeds.
+    function foundSummary({ text, letters: searchLetters, offset }, { matches, seeds, found }) {
       const where = searchLetters ? categoryName(searchLetters) : 'every category';
       if (matches === 0) return `No seed gives an item with “${text}” in ${where}.`;
-      const pairs = searchLetters ? `${numberFormat.format(matches)} seeds`
-        : `${numberFormat.format(matches)} seeds and categories (${numberFormat.format(seeds)} seeds)`;
-      return `${pairs} give an item with “${text}” in ${where}`
-        + (matches > found.length ? `; the first ${found.length} are shown.` : '.');
+      const number = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
+      const counted = searchLetters ? number(matches, 'seed gives', 'seeds give')
+        : `${number(matches, 'match (a seed-and-category pair)', 'matches (seed-and-category pairs)')} from `
+          + `${number(seeds, 'distinct seed', 'distinct seeds')} ${matches === 1 ? 'gives' : 'give'}`;
+      const part = matches > found.length
+        ? ` Shown: ${numberFormat.format(offset + 1)} to ${numberFormat.format(offset + found.length)}.` : '';
+      return `${counted} an item with “${text}” in ${where}.${part}`;
     }
 
     // Draws the parts of the page whose state changed since they were drawn.
@@ -547,6 +585,8 @@
       event.preventDefault();
       search($('find').value, $('find-letter').value);
     });
+    $('found-more').addEventListener('click', () => searchPart(state.search.offset + FOUND_LIMIT));
+    $('found-previous').addEventListener('click', () => searchPart(Math.max(state.search.offset - FOUND_LIMIT, 0)));
     $('clear-history').addEventListener('click', () => change({ history: [] }));
     $('copy-link').addEventListener('click', (event) => copyWithFeedback(event.currentTarget, location.href));
     $('copy-pile').addEventListener('click', (event) => {
@@ -566,6 +606,8 @@
     render();
     countChances(state.history);
     document.body.dataset.ready = 'true';
+    performance.mark('magic-item-ready');
+    counting.counted.then(() => { document.body.dataset.counted = 'true'; });
   }
 
   async function copyText(text) {

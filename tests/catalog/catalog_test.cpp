@@ -19,7 +19,7 @@ namespace magic_item::catalog {
 namespace {
 
 std::string Listed(unsigned char letter, int first, int last) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   WriteList(out, letter, first, last);
   out.Flush();
@@ -105,7 +105,7 @@ TEST(CatalogFold, OnlyRolledNumbersFold) {
 }
 
 std::string OddsText(unsigned char letter) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   WriteOdds(out, Odds(letter));
   out.Flush();
@@ -159,7 +159,7 @@ TEST(CatalogOdds, FixedTextRowsStayApartWhileRolledNumbersFold) {
 }
 
 TEST(CatalogOdds, CountsAddUpForEveryLetter) {
-  for (const char letter : std::string("abcdefghijklmnoprst")) {
+  for (const char letter : ItemLetters()) {
     int total = 0;
     for (const ItemOdds& item : Odds(static_cast<unsigned char>(letter))) total += item.count;
     EXPECT_EQ(total, 65536) << letter;
@@ -178,7 +178,7 @@ TEST(CatalogDocument, TheCommittedDocumentIsCurrent) {
   std::ifstream committed(MAGIC_ITEM_ODDS_DOCUMENT);
   std::stringstream text;
   text << committed.rdbuf();
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   WriteOddsDocument(out);
   out.Flush();
@@ -188,7 +188,7 @@ TEST(CatalogDocument, TheCommittedDocumentIsCurrent) {
 
 // Every menu line with an item has its section, once, in the menu's order.
 TEST(CatalogDocument, HasEachCategoryHeadingOnceInMenuOrder) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   WriteOddsDocument(out);
   out.Flush();
@@ -254,6 +254,11 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
       {"rolls", "d", "x"},
       {"rolls", "--json", "d"},
       {"rolls", "d", "1", "2"},
+      {"-h"},
+      {"--help", "list"},
+      {"--version", "x"},
+      {"--help", "--version"},
+      {"help"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     const CatalogRun run = RunCatalog(arguments);
@@ -351,6 +356,57 @@ TEST(CatalogFind, ARareItemGivesTheLinesOfListThatHoldIt) {
   EXPECT_EQ(nothing.status, 1);
   EXPECT_EQ(nothing.output, "");
   EXPECT_EQ(nothing.errors, "");
+}
+
+// An empty text is held by every item, an empty one too (seed 6762 of the
+// weapons prints nothing at all).
+TEST(CatalogFind, AnEmptyTextFindsEveryItem) {
+  std::size_t empty_items = 0;
+  const std::size_t found = FindItems("", ItemLetters(), [&](const FoundItem&, std::string_view text) {
+    empty_items += text.empty() ? 1 : 0;
+  });
+  EXPECT_EQ(found, ItemLetters().size() * 65536);
+  EXPECT_GT(empty_items, 0u);
+  EXPECT_EQ(testing::ItemFor("6762", "s"), "");
+  EXPECT_EQ(RunCatalog({"find", "", "s"}).output, Listed('s', kFirstSeed, kLastSeed));
+}
+
+// Under a growing limit on its address space the catalog first cannot start at
+// all (the system's loader says so), then runs out of memory on the way, then
+// has enough: out of memory is one line on standard error and status 3, never
+// an abort, and never a partial success.
+TEST(CatalogProgram, RunningOutOfMemoryGivesOneLineAndStatus3) {
+  if (testing::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's own reservations exceed any small limit";
+  const std::string whole = RunCatalog({"odds", "t"}).output;
+  int out_of_memory = 0;
+  for (std::size_t limit = std::size_t{1} << 20; limit <= (std::size_t{16} << 20); limit += std::size_t{64} << 10) {
+    int error_pipe[2];
+    ASSERT_EQ(pipe2(error_pipe, O_CLOEXEC), 0);
+    const testing::ProgramResult run = testing::RunProgram(
+        "", {.binary = MAGIC_ITEM_CATALOG_BINARY, .arguments = {"odds", "t"}, .error_descriptor = error_pipe[1],
+             .memory_limit = limit});
+    close(error_pipe[1]);
+    const std::string errors =
+        testing::ReadToEnd(error_pipe[0], std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    close(error_pipe[0]);
+    const std::string shown = "limit " + std::to_string(limit) + ": status " + std::to_string(run.status) + ", " + errors;
+    if (run.status == 0) {
+      EXPECT_EQ(run.output, whole) << shown;
+      EXPECT_EQ(errors, "") << shown;
+      break;
+    }
+    if (run.status == 3) {
+      ++out_of_memory;
+      EXPECT_EQ(errors, "magic-item-catalog: out of memory\n") << shown;
+      continue;
+    }
+    // The loader could not map the program's libraries: nothing of the
+    // catalog has run yet.
+    EXPECT_EQ(run.status, 127) << shown;
+    EXPECT_EQ(out_of_memory, 0) << shown;
+    EXPECT_NE(errors.find("error while loading shared libraries"), std::string::npos) << shown;
+  }
+  EXPECT_GT(out_of_memory, 0);
 }
 
 // A full device ends with a message and 101; a reader that goes away early,

@@ -11,8 +11,6 @@
 namespace magic_item {
 namespace {
 
-using testing::StringSink;
-using testing::StringSource;
 
 // Runs one rule over the input and tells what it gave and what it left.
 struct Reading {
@@ -193,16 +191,22 @@ TEST(Input, FlushesTheOutputBeforeItReads) {
   EXPECT_EQ(sink.written, "prompt: ");
 }
 
-TEST(InputDeathTest, SkipWithNoCharacterSeenStopsTheProgram) {
-  StringSource source("a");
+// Skip and Consume are total: Skip before any Peek takes the first
+// character, and neither takes anything at the end or past the buffer.
+TEST(Input, SkipAndConsumeTakeNothingPastTheInput) {
+  StringSource source("abc", 2);
   StringSink sink;
   Output output(sink);
   Input input(source, output);
-  EXPECT_DEATH(input.Skip(), "Input::Skip") << "before the first Peek";
-  ASSERT_EQ(input.Peek(), 'a');
   input.Skip();
-  ASSERT_EQ(input.Peek(), Input::kEnd);
-  EXPECT_DEATH(input.Skip(), "Input::Skip") << "at the end";
+  EXPECT_EQ(input.Peek(), 'b');
+  input.Consume(5);
+  EXPECT_EQ(input.Buffered(), "");
+  EXPECT_EQ(input.Peek(), 'c');
+  input.Skip();
+  input.Skip();
+  input.Consume(1);
+  EXPECT_EQ(input.Peek(), Input::kEnd);
 }
 
 }  // namespace

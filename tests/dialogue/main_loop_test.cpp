@@ -77,7 +77,15 @@ TEST(MainMenu, EmptyCrLfMenuLineEndsAtItsOwnLineFeed) {
   EXPECT_EQ(result.status, 106);
 }
 
-TEST(PickTrueRandom, CategoryRollsOfKnownSeeds) {
+// The category that true random picks for a seed's category roll.
+Generator TrueRandomGeneratorOf(std::int16_t seed) {
+  StringSink sink;
+  Output output(sink);
+  Turn turn(seed, output);
+  return RollTrueRandomCategory(turn).generate;
+}
+
+TEST(TrueRandom, CategoryRollsOfKnownSeeds) {
   struct Case {
     std::int16_t seed;
     int roll;
@@ -91,13 +99,12 @@ TEST(PickTrueRandom, CategoryRollsOfKnownSeeds) {
   };
   for (const Case& c : cases) {
     Dice dice(c.seed);
-    const int roll = dice.RollDie(d100);
-    EXPECT_EQ(roll, c.roll) << "seed " << c.seed;
-    EXPECT_EQ(TrueRandomCategory(roll).generate, c.generator) << "roll " << roll;
+    EXPECT_EQ(dice.RollDie(d100), c.roll) << "seed " << c.seed;
+    EXPECT_EQ(TrueRandomGeneratorOf(c.seed), c.generator) << "roll " << c.roll;
   }
 }
 
-TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
+TEST(TrueRandom, MiscellaneousRowBoundaries) {
   const std::vector<std::pair<int, Generator>> cases = {
       {45, GenerateWand},           {46, GenerateBookOrTome},        {47, GenerateJewelOrJewelry},
       {48, GenerateJewelOrJewelry}, {49, GenerateCloakOrRobe},       {50, GenerateCloakOrRobe},
@@ -107,15 +114,15 @@ TEST(PickTrueRandom, MiscellaneousRowBoundaries) {
       {60, GenerateWeirdStuff},     {100, GenerateWeapon},
   };
   for (const auto& [roll, generator] : cases) {
-    EXPECT_EQ(TrueRandomCategory(roll).generate, generator) << "roll " << roll;
+    EXPECT_EQ(TrueRandomGeneratorOf(testing::SeedGiving({{d100, roll}})), generator) << "roll " << roll;
   }
 }
 
-// The table answers every number, not only the die's: no die gives one below
-// 1 or above 101, and such a number still picks the first or the last row.
-TEST(PickTrueRandom, ANumberOutsideTheDiePicksTheNearestEnd) {
-  EXPECT_EQ(TrueRandomCategory(0).generate, GeneratePotion);
-  EXPECT_EQ(TrueRandomCategory(102).generate, GenerateWeapon);
+// The one rule for which characters leave the category to the roll, which the
+// catalog shares: "t" and whatever names no category, never quitting.
+TEST(TrueRandom, WhichCharactersLeaveTheCategoryToTheRoll) {
+  for (const char choice : std::string("tTx7 \x1a\xe4")) EXPECT_TRUE(IsTrueRandom(static_cast<unsigned char>(choice)));
+  for (const char choice : std::string("qQaAsSdr")) EXPECT_FALSE(IsTrueRandom(static_cast<unsigned char>(choice)));
 }
 
 TEST(MainLoop, TurnsFollowOneAnother) {
@@ -156,39 +163,6 @@ TEST(MainLoop, SmallReadsGiveTheSameSession) {
                               std::string(PromptAndMenu()));
 }
 
-TEST(MainLoop, TurnsWhoseLinesAreAtHandPrintWhatTheRulesOneByOnePrint) {
-  // Read whole, the usual lines of a script are taken a turn at a time once
-  // the first read has filled the buffer; read a byte at a time, no turn is
-  // ever whole in the buffer; reads of a few bytes end inside turns.
-  std::string script;
-  for (int seed = -300; seed <= 300; ++seed) {
-    script += std::to_string(seed) + "\n" + "abcdefghijklmnoprstZ"[(seed + 300) % 20] + "\n";
-  }
-  const std::vector<std::string> turns = {
-      script,
-      "+17\nd\n-32768\ns\n",
-      "1234567\nd\n12345678\nd\n",  // seven digits, then one more than the short form takes
-      "-1234567\nd\n",               // a sign and seven digits
-      "17\n\nd\n5\nd\n",              // an empty menu line swallows the next one
-      "17\n\n\n5\nd\n",               // ... an empty one too
-      "17 x\nd\n5\nd\n",              // more on the seed line
-      "17\nd \n5\r\nd\n",             // more on the menu line, a CR on the seed line
-      "17\n\x1a\n5\nd\n",             // Ctrl-Z as the menu character
-      "17\nd\n5\nq\n17\nd\n",         // nothing after quitting
-      "-\nd\n",                        // a bad seed
-      "5\nd",                           // the input ends inside the last turn
-  };
-  for (const std::string& after_the_first : turns) {
-    const std::string input = "13\nd\n" + after_the_first;
-    const SessionResult whole = RunInMemory(input);
-    for (const std::size_t read_size : {1, 2, 3, 5, 7}) {
-      const SessionResult in_pieces = RunInMemory(input, read_size);
-      EXPECT_EQ(whole.output, in_pieces.output) << input << " read " << read_size << " bytes at a time";
-      EXPECT_EQ(whole.status, in_pieces.status) << input << " read " << read_size << " bytes at a time";
-    }
-  }
-}
-
 TEST(RunSession, BadSeedStopsWithCode106AfterThePrompt) {
   for (const char* line : {"x\n", "42x\n", "-\n", "$\n", "2147483648\n", "$100000000\n"}) {
     const SessionResult result = RunInMemory(std::string("17\nd\n") + line + "17\nd\n");
@@ -215,7 +189,7 @@ class RefusingSink final : public ByteSink {
 };
 
 TEST(RunSession, RefusedWriteStopsWithItsCodeAndStillReports) {
-  testing::StringSource source("17\nd\n5\nq\n");
+  StringSource source("17\nd\n5\nq\n");
   RefusingSink sink(32);
   EXPECT_EQ(RunSession(source, sink), 32);
   EXPECT_TRUE(testing::IsStopReport(sink.written, "032"))

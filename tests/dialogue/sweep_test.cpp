@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dialogue/menu.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -13,7 +14,11 @@ namespace {
 // prompt, whatever ran before it on the same sweep.
 TEST(ItemSweep, PrintsWhatTheDialoguePrints) {
   ItemSweep sweep;
-  for (const char letter : std::string("abcdefghijklmnoprstxT7 ")) {
+  std::string letters = "xT7 ";  // true random, and a letter in upper case
+  for (const Category& category : Categories()) {
+    if (category.HasItem()) letters += category.letter;
+  }
+  for (const char letter : letters) {
     for (const std::int16_t seed : {-32768, -28853, -1, 0, 1, 11, 6762, 32767}) {
       const std::string menu_line(1, letter);
       EXPECT_EQ(sweep.Item(static_cast<unsigned char>(letter), seed), testing::ItemFor(std::to_string(seed), menu_line))

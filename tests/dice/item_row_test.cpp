@@ -27,7 +27,7 @@ struct Written {
 };
 
 Written RollItem(std::int16_t seed) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(seed, out);
   RollRow(turn, kItems);
@@ -56,7 +56,7 @@ constexpr ItemRow kTail{" and ", Roll(d6), kLineEnd};
 constexpr ItemRow kSeven{"1", Roll(d2), "2", Roll(d2), "3", Roll(d2), "4"};
 
 std::string WrittenFromSeedOne(const ItemRow& row) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(1, out);
   WriteEntry(turn, row);
@@ -88,7 +88,7 @@ TEST(ItemRow, LineEndsAroundTextsStayInOrder) {
 TEST(ItemRow, ARollThatMatchesNoRowWritesNothing) {
   EXPECT_EQ(RollItem(-28853).text, "");  // the first roll is the die's extra value
 
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(-28853, out);
   WriteRow(turn, kItems, 1);  // "Lamp ", then the colour roll is the extra value
@@ -121,7 +121,7 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
     expected += Colour(dice.RollDie(d2));
     expected += opening;
 
-    testing::StringSink sink;
+    StringSink sink;
     Output out(sink);
     Turn turn(seed, out);
     WriteRow<kOpeningRolls>(turn);
@@ -141,13 +141,13 @@ static_assert(kEveryKind.size == 8 && kEveryKind.pieces[7].kind == Piece::Kind::
 // writes and draws as the loop over its pieces does.
 TEST(ItemRow, AConstantRowWritesAsTheLoopDoes) {
   for (const std::int16_t seed : {1, 2, 19981, -28853, 6762}) {
-    testing::StringSink looped_sink;
+    StringSink looped_sink;
     Output looped_out(looped_sink);
     Turn looped(seed, looped_out);
     WriteEntry(looped, kEveryKind);
     looped_out.Flush();
 
-    testing::StringSink sink;
+    StringSink sink;
     Output out(sink);
     Turn turn(seed, out);
     WriteRow<kEveryKind>(turn);
@@ -160,7 +160,7 @@ TEST(ItemRow, AConstantRowWritesAsTheLoopDoes) {
 
 // A slot's roll that matches no row writes nothing and ends no line.
 TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(1, out);
   turn.rolls[kColourRoll.index] = 3;

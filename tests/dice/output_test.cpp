@@ -13,7 +13,7 @@ namespace magic_item {
 namespace {
 
 TEST(Output, PiecesStayOnOneLineUntilALineEnd) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   out.Text("Rod of ").Number(-32768).Char(' ').Number(0).Char('x').Number(51).EndLine().Text(" open ");
   out.Flush();
@@ -21,7 +21,7 @@ TEST(Output, PiecesStayOnOneLineUntilALineEnd) {
 }
 
 TEST(Output, HoldsEverythingUntilFlushedOrFull) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   out.Text("held");
   EXPECT_EQ(sink.written, "");
@@ -34,7 +34,7 @@ TEST(Output, HoldsEverythingUntilFlushedOrFull) {
 // A view with no storage behind it, as an empty lookup once gave, writes
 // nothing (and touches no memory: the sanitizer build checks that).
 TEST(Output, EmptyTextWritesNothing) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   out.Text("a").Text(std::string_view{}).Text("b");
   out.Flush();
@@ -47,7 +47,7 @@ class GatheringSink final : public ByteSink {
   void Write(std::string_view bytes) override { writes.push_back({bytes}); }
   void WriteGathered(std::span<Segment> segments) override {
     std::vector<std::string_view>& texts = writes.emplace_back();
-    for (const Segment& segment : segments) texts.push_back(TextOf(segment));
+    for (const Segment& segment : segments) texts.emplace_back(static_cast<const char*>(segment.iov_base), segment.iov_len);
   }
   bool TakesConstantSegments() const override { return takes_constant_segments; }
   std::vector<std::vector<std::string_view>> writes;
@@ -92,7 +92,7 @@ TEST(Output, CopiesEveryTextForASinkThatTakesNoConstantSegments) {
 
 // More segments than one gathered write holds go out in several, in order.
 TEST(Output, ManySegmentsFlushInOrder) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   std::string expected;
   for (std::size_t i = 0; i < 3 * Output::kMostSegments; ++i) {
@@ -112,7 +112,7 @@ class SpanRecorder final : public NumberSpanReceiver {
 // Numbers report where they stand among all bytes written, across flushes
 // and texts too large for the buffer; other pieces report nothing.
 TEST(Output, ReportsWhereEachNumberStands) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   SpanRecorder recorder;
   out.Text("ab").Number(7);

@@ -14,7 +14,7 @@ namespace {
 // and for any previous roll; each redraw ends on a roll other than the
 // previous one, after exactly the draws that showed it.
 int MostDrawsOfARedraw(Die die) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   int most = 0;
   for (int state = -32768; state <= 32767; ++state) {
@@ -42,7 +42,7 @@ TEST(Turn, EveryRedrawEndsWithinAFewDraws) {
 }
 
 TEST(Turn, SlotsKeepTheirOpeningRolls) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(1, out);
   constexpr Slot kFirst{0};

@@ -37,7 +37,7 @@ TEST(GeneratePotion, KnownSeeds) {
 }
 
 TEST(GeneratePotion, CallsInARowEachDrawTheirOwnRolls) {
-  testing::StringSink sink;
+  StringSink sink;
   Output out(sink);
   Turn turn(101, out);
   std::string expected;

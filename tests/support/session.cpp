@@ -18,25 +18,21 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "dialogue/main_loop.hpp"
 #include "dice/dice.hpp"
 
 namespace magic_item::testing {
 
-std::size_t StringSource::Read(std::span<char> buffer) {
-  const std::size_t count = std::min({buffer.size(), chunk_, text_.size()});
-  std::memcpy(buffer.data(), text_.data(), count);
-  text_.remove_prefix(count);
-  return count;
+SessionResult RunInMemory(std::string_view input, std::size_t chunk, StringSink::ConstantSegments segments) {
+  StringSource source(input, chunk);
+  StringSink sink(segments);
+  const int status = RunSession(source, sink);
+  return {std::move(sink.written), status};
 }
 
-SessionResult RunInMemory(std::string_view input, std::size_t chunk) {
-  StringSource source(input, chunk);
-  StringSink sink;
-  const int status = RunSession(source, sink);
-  return {sink.written, status};
-}
+SessionResult RunPlainly(std::string_view input) { return RunInMemory(input, 1, StringSink::ConstantSegments::kCopied); }
 
 std::string Generated(void (*generator)(Turn&), std::int16_t seed) {
   StringSink sink;

@@ -13,37 +13,34 @@
 #include <vector>
 
 #include "dialogue/input.hpp"
+#include "dialogue/memory_streams.hpp"
 #include "dice/output.hpp"
 #include "dice/turn.hpp"
 
 namespace magic_item::testing {
 
-// Input from a string, handed out at most `chunk` bytes per read so that the
-// rules meet the buffer's edges.
-class StringSource final : public ByteSource {
- public:
-  explicit StringSource(std::string_view text, std::size_t chunk = 65536) : text_(text), chunk_(chunk) {}
-  std::size_t Read(std::span<char> buffer) override;
-
- private:
-  std::string_view text_;
-  std::size_t chunk_;
-};
-
-// Output into a string.
-class StringSink final : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { written.append(bytes); }
-  std::string written;
-};
+// Whether the tests and the programs are built with AddressSanitizer, whose
+// own reservations exceed any small limit on the address space.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
 
 struct SessionResult {
   std::string output;
   int status;
 };
 
-// A whole session in memory, as the program would run it on this input.
-SessionResult RunInMemory(std::string_view input, std::size_t chunk = 65536);
+// A whole session in memory, as the program would run it on this input, read
+// at most `chunk` bytes at a time, with long constant texts written from where
+// they stand or copied.
+SessionResult RunInMemory(std::string_view input, std::size_t chunk = 65536,
+                          StringSink::ConstantSegments segments = StringSink::ConstantSegments::kTaken);
+
+// The same session by the plain rules alone: read a byte at a time, so that no
+// turn is ever whole in the buffer, with every text copied.
+SessionResult RunPlainly(std::string_view input);
 
 // What one generator prints for a seed, run on its own.
 std::string Generated(void (*generator)(Turn&), std::int16_t seed);

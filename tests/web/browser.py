@@ -10,6 +10,7 @@ python3-selenium.
 """
 import argparse
 import base64
+import http.server
 import json
 import os
 import pathlib
@@ -85,6 +86,67 @@ class Program:
         return [line.split("\t")[:4] for line in lines if line.split("\t")[0].isdigit()]
 
 
+# A watch on the page, set up by running this script in it: the long tasks
+# on the page's thread from then on (each a task of 50 ms or more), and
+# promises that settle, with their time, once a check holds, so that a
+# script in the page can act and wait with no call from the driver between.
+PAGE_WATCH = """
+    window.watch = { longTasks: [] };
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries()) watch.longTasks.push(Math.round(task.duration));
+    }).observe({ type: 'longtask' });
+    watch.until = (check) => new Promise((resolve) => {
+      if (check()) { resolve(performance.now()); return; }
+      const observer = new MutationObserver(() => {
+        if (!check()) return;
+        observer.disconnect();
+        resolve(performance.now());
+      });
+      observer.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+    });
+    // The shown item is this seed's of this letter.
+    watch.shows = (seed, letter) => {
+      const entry = document.getElementById('item')?.closest('[data-seed]');
+      return Boolean(entry) && entry.dataset.seed === String(seed) && entry.dataset.letter === letter;
+    };
+    // Draws and waits until the item, its chance and the odds of its letter show.
+    watch.draw = async (seed, letter, count = 1) => {
+      document.getElementById('seed').value = String(seed);
+      document.getElementById('count').value = String(count);
+      const start = performance.now();
+      document.querySelector(`#category-buttons button[data-letter="${letter}"]`).click();
+      const item = await watch.until(() => watch.shows(seed, letter));
+      const chance = await watch.until(() => watch.shows(seed, letter)
+        && document.getElementById('chance').hasAttribute('data-count'));
+      await watch.until(() => document.getElementById('odds-caption').textContent.startsWith(`${letter} `)
+        && document.querySelector('#odds tbody tr[aria-current="true"]'));
+      return { letter, item: item - start, chance: chance - start };
+    };
+    // Searches every category, or the letter given, and waits for the summary.
+    watch.search = async (text, letters = '') => {
+      const summary = document.getElementById('found-summary');
+      document.getElementById('find').value = text;
+      document.getElementById('find-letter').value = letters;
+      const start = performance.now();
+      document.querySelector('#find-form button[type="submit"]').click();
+      const end = await watch.until(() => summary.hasAttribute('data-matches'));
+      return { time: end - start, matches: Number(summary.dataset.matches) };
+    };
+    watch.more = async () => {
+      const summary = document.getElementById('found-summary');
+      const start = performance.now();
+      document.getElementById('found-more').click();
+      const end = await watch.until(() => summary.hasAttribute('data-matches'));
+      return { time: end - start, matches: Number(summary.dataset.matches) };
+    };"""
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """A static web host that keeps its log to itself."""
+
+    def log_message(self, *arguments):
+        pass
+
+
 def shown(item):
     """The item as #item shows it: its last line end dropped."""
     return item[:-1] if item.endswith("\n") else item
@@ -136,9 +198,12 @@ class BrowserTest(unittest.TestCase):
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             # The browser's own pages (its new-tab page before the first
-            # navigation) load what they load; every other request counts.
+            # navigation) load what they load, and the page's workers start
+            # from blob: addresses that the page made of its own scripts;
+            # every other request counts.
             if message["method"] == "Network.requestWillBeSent" and not message["params"].get(
-                    "documentURL", "").startswith(BROWSER_PAGES):
+                    "documentURL", "").startswith(BROWSER_PAGES) and not message["params"]["request"][
+                    "url"].startswith("blob:"):
                 requests.append(message["params"]["request"]["url"])
         return requests
 

@@ -18,12 +18,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
-from browser import SEED_COUNT, shown
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *arguments):
-        pass
+from browser import SEED_COUNT, QuietHandler, shown
 
 
 # The lowest contrast of a visible control's border against the colour
@@ -223,7 +218,7 @@ class PageTest(browser.BrowserTest):
             self.assertIn("Holy Avenger", self.program.item(seed, letter))
         self.assertEqual(found, [(str(line["seed"]), line["letter"])
                                  for line in self.program.catalog_lines("find", "holy AVENGER")])
-        self.assertIn(f"{len(found)} seeds", self.by_id("found-summary").text)
+        self.assertEqual(self.by_id("found-summary").get_attribute("data-matches"), str(len(found)))
 
     def test_a_newer_search_or_draw_is_never_replaced_by_an_older_answer(self):
         self.driver.execute_script("""

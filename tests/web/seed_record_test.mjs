@@ -12,7 +12,16 @@ const library = await openPageLibrary(pagePath);
 const { recordBlocks, sweepRecordBlocks } = vm.runInThisContext(
   `${readFileSync(new URL('record_sweep.js', import.meta.url), 'utf8')}; ({ recordBlocks, sweepRecordBlocks })`);
 const blocks = recordBlocks(readFileSync(recordPath, 'utf8'));
-if (blocks.length !== 20 * 128) throw new Error(`the record at ${recordPath} holds ${blocks.length} blocks`);
+// Every seed of every menu line with an item, and of quitting, which prints
+// nothing: the register's letters, as the page's library gives them.
+const itemLetters = library.categories().map(({ letter }) => letter);
+const recordLetters = [...new Set(blocks.map((block) => block.letter))];
+const seedsOf = (letter) => blocks.filter((block) => block.letter === letter)
+  .reduce((seeds, block) => seeds + block.last - block.first + 1, 0);
+if (recordLetters.filter((letter) => letter !== 'q').join('') !== itemLetters.join('')
+  || recordLetters.some((letter) => seedsOf(letter) !== 65536)) {
+  throw new Error(`the record at ${recordPath} holds the letters ${recordLetters.join('')}, not every seed of ${itemLetters.join('')} and q`);
+}
 
 const hashes = sweepRecordBlocks(library, blocks);
 let differences = 0;
