@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "dice/dice.hpp"
 #include "dice/output.hpp"
@@ -24,6 +25,17 @@ struct Slot {
   }
 };
 
+struct Turn;
+
+// Takes a turn over where it first writes and sets its dice and opening rolls
+// to a chosen state, from which the turn goes on: so an item shows whose rolls
+// no seed brings together.
+class TurnResumer {
+ public:
+  virtual ~TurnResumer() = default;
+  virtual void Resume(Turn& turn) = 0;
+};
+
 // Everything one turn's generators share: the dice, the output and the
 // opening rolls. A new Turn starts each turn, so nothing carries over from
 // the turn before.
@@ -35,12 +47,27 @@ struct Turn {
   // Rolls drawn before anything is written, for the tables that read them.
   std::array<int, kRollSlots> rolls{};
 
-  int RollDie(Die die) { return dice.RollDie(die); }
+  // Hands the turn to `resumer` once, where the output has first taken a byte
+  // more than it holds now; none by default. The turn hands itself over at
+  // its next draw or reading of a slot, since nothing between reads the dice
+  // or the slots.
+  void ResumeAtFirstWrite(TurnResumer* resumer) {
+    resumer_ = resumer;
+    written_before_resuming_ = out.Position();
+  }
+
+  int RollDie(Die die) {
+    if (resumer_ != nullptr) [[unlikely]] ResumeIfWritten();
+    return dice.RollDie(die);
+  }
 
   // Draws one opening roll into its slot and returns it.
   int DrawInto(Slot slot, Die die) { return rolls[slot.index] = RollDie(die); }
   // The opening roll drawn into the slot; 0 before any draw.
-  int RollIn(Slot slot) const { return rolls[slot.index]; }
+  int RollIn(Slot slot) {
+    if (resumer_ != nullptr) [[unlikely]] ResumeIfWritten();
+    return rolls[slot.index];
+  }
 
   // A total that starts at 0 and receives `count` rolls of the die, in order.
   int RollDice(int count, Die die) {
@@ -73,6 +100,16 @@ struct Turn {
   const Entry& RollOn(const TotalTable<Entry, N>& table) {
     return table.At(RollDie(table.die));
   }
+
+ private:
+  // Out of the way of the turn's own work, which runs without a resumer.
+  [[gnu::cold, gnu::noinline]] void ResumeIfWritten() {
+    if (out.Position() == written_before_resuming_) return;
+    std::exchange(resumer_, nullptr)->Resume(*this);
+  }
+
+  TurnResumer* resumer_ = nullptr;
+  std::size_t written_before_resuming_ = 0;
 };
 
 // A generator of one category: it draws its rolls and prints one item.
