@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "dice/dice.hpp"
 #include "dice/output.hpp"
@@ -26,6 +27,17 @@ struct Slot {
   }
 };
 
+struct Turn;
+
+// Takes a turn over where it first writes and sets its dice and opening rolls
+// to a chosen state, from which the turn goes on: so an item shows whose rolls
+// no seed brings together.
+class TurnResumer {
+ public:
+  virtual ~TurnResumer() = default;
+  virtual void Resume(Turn& turn) = 0;
+};
+
 // Everything one turn's generators share: the dice, the output and the
 // opening rolls. A new Turn starts each turn, so nothing carries over from
 // the turn before.
@@ -39,50 +51,50 @@ struct Turn {
 
   // Tells `receiver` of every roll drawn from now on and of what it decided;
   // none by default, and then a turn does nothing more than draw and write.
-  // Each way of drawing tests for the receiver once, after its draws: the
-  // report replays them from the state they started at.
+  // Each way of drawing tests once whether anything watches the turn; the
+  // report replays its draws from the state they started at.
   void ReportRollsTo(RollReceiver* receiver) {
     roll_receiver_ = receiver;
     rolls_drawn_ = 0;
     roll_in_slot_.fill(RollReceiver::kLatestUnread);
+    NoteWhetherWatched();
   }
   bool ReportsRolls() const { return roll_receiver_ != nullptr; }
 
+  // Hands the turn to `resumer` once, where the output has first taken a byte
+  // more than it holds now; none by default. The turn hands itself over at
+  // its next draw or reading of a slot, since nothing between reads the dice
+  // or the slots.
+  void ResumeAtFirstWrite(TurnResumer* resumer) {
+    resumer_ = resumer;
+    written_before_resuming_ = out.Position();
+    NoteWhetherWatched();
+  }
+
   int RollDie(Die die) {
-    const int roll = dice.RollDie(die);
-    if (ReportsRolls()) [[unlikely]] return ReportDrawn(die, roll);
-    return roll;
+    if (watched_) [[unlikely]] return WatchedRollDie(die);
+    return dice.RollDie(die);
   }
 
   // Draws one opening roll into its slot and returns it.
   int DrawInto(Slot slot, Die die) { return DrawIntoSlot(slot.index, die); }
   // The same by the slot's place, for a row's piece that keeps it.
   int DrawIntoSlot(std::size_t index, Die die) {
-    rolls[index] = dice.RollDie(die);
-    if (ReportsRolls()) [[unlikely]] ReportKept(index, die);
-    return rolls[index];
+    if (watched_) [[unlikely]] return WatchedDrawIntoSlot(index, die);
+    return rolls[index] = dice.RollDie(die);
   }
   // The opening roll drawn into the slot; 0 before any draw.
-  int RollIn(Slot slot) const { return rolls[slot.index]; }
+  int RollIn(Slot slot) {
+    if (watched_) [[unlikely]] ResumeIfWritten();
+    return rolls[slot.index];
+  }
 
   // A number: `multiplier` times a total that starts at 0 and receives
   // `count` rolls of the die, in order, plus `addend`. Its name says what it
   // counts, for the report.
   int RollNumber(int count, Die die, int multiplier, int addend, std::string_view name, NumberReading::Use use) {
-    const std::int16_t before = dice.RandomState();
-    int total = 0;
-    for (int i = 0; i < count; ++i) total += dice.RollDie(die);
-    total = total * multiplier + addend;
-    if (ReportsRolls()) [[unlikely]] {
-      return ReportNumber(before, die,
-                          {.name = name,
-                           .count = count,
-                           .multiplier = multiplier,
-                           .addend = addend,
-                           .total = total,
-                           .use = use});
-    }
-    return total;
+    if (watched_) [[unlikely]] return WatchedRollNumber(count, die, multiplier, addend, name, use);
+    return SumOfRolls(count, die) * multiplier + addend;
   }
   // The total of `count` rolls of the die, for a count of something the turn
   // goes on to do.
@@ -121,19 +133,63 @@ struct Turn {
   // Draws the table's die and returns the row it picks, or nullptr for none.
   template <typename Entry, std::size_t N>
   const Entry* RollOn(const Table<Entry, N>& table) {
-    const int roll = dice.RollDie(table.die);
-    if (ReportsRolls()) [[unlikely]] return table.Find(ReportRolledOn(table, roll));
-    return table.Find(roll);
+    if (watched_) [[unlikely]] return table.Find(WatchedRollOn(table));
+    return table.Find(dice.RollDie(table.die));
   }
   // A total table always has a row for the roll.
   template <typename Entry, std::size_t N>
   const Entry& RollOn(const TotalTable<Entry, N>& table) {
-    const int roll = dice.RollDie(table.die);
-    if (ReportsRolls()) [[unlikely]] return table.At(ReportRolledOn(table, roll));
-    return table.At(roll);
+    if (watched_) [[unlikely]] return table.At(WatchedRollOn(table));
+    return table.At(dice.RollDie(table.die));
   }
 
  private:
+  int SumOfRolls(int count, Die die) {
+    int total = 0;
+    for (int i = 0; i < count; ++i) total += dice.RollDie(die);
+    return total;
+  }
+
+  // A watched turn draws apart from the turn's own work, which runs
+  // unwatched: it hands itself to the resumer first, then reports its draws.
+  void NoteWhetherWatched() { watched_ = roll_receiver_ != nullptr || resumer_ != nullptr; }
+  [[gnu::cold, gnu::noinline]] void ResumeIfWritten() {
+    if (resumer_ == nullptr || out.Position() == written_before_resuming_) return;
+    std::exchange(resumer_, nullptr)->Resume(*this);
+    NoteWhetherWatched();
+  }
+  [[gnu::cold, gnu::noinline]] int WatchedRollDie(Die die) {
+    ResumeIfWritten();
+    const int roll = dice.RollDie(die);
+    return ReportsRolls() ? ReportDrawn(die, roll) : roll;
+  }
+  [[gnu::cold, gnu::noinline]] int WatchedDrawIntoSlot(std::size_t index, Die die) {
+    ResumeIfWritten();
+    rolls[index] = dice.RollDie(die);
+    if (ReportsRolls()) ReportKept(index, die);
+    return rolls[index];
+  }
+  [[gnu::cold, gnu::noinline]] int WatchedRollNumber(int count, Die die, int multiplier, int addend,
+                                                     std::string_view name, NumberReading::Use use) {
+    ResumeIfWritten();
+    const std::int16_t before = dice.RandomState();
+    const int total = SumOfRolls(count, die) * multiplier + addend;
+    if (!ReportsRolls()) return total;
+    return ReportNumber(before, die,
+                        {.name = name,
+                         .count = count,
+                         .multiplier = multiplier,
+                         .addend = addend,
+                         .total = total,
+                         .use = use});
+  }
+  template <typename AnyTable>
+  [[gnu::cold, gnu::noinline]] int WatchedRollOn(const AnyTable& table) {
+    ResumeIfWritten();
+    const int roll = dice.RollDie(table.die);
+    return ReportsRolls() ? ReportRolledOn(table, roll) : roll;
+  }
+
   // The reports are kept out of the way of the turn's own work, which runs
   // without them. Each hands back the value it was told of: the turn goes on
   // with it as it comes back, and keeps nothing across the call.
@@ -170,6 +226,9 @@ struct Turn {
   }
 
   RollReceiver* roll_receiver_ = nullptr;
+  TurnResumer* resumer_ = nullptr;
+  bool watched_ = false;
+  std::size_t written_before_resuming_ = 0;
   // With a receiver: the rolls drawn so far, and the number of the roll in
   // each slot.
   std::size_t rolls_drawn_;

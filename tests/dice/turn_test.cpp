@@ -55,5 +55,62 @@ TEST(Turn, SlotsKeepTheirOpeningRolls) {
   EXPECT_EQ(turn.RollIn(kFirst), 1);
 }
 
+// Sets the dice to one state and the first slot to one roll, and counts the
+// turns it is handed.
+class CountingResumer final : public TurnResumer {
+ public:
+  static constexpr std::int16_t kState = 7;
+  static constexpr int kFirstSlotRoll = 5;
+
+  void Resume(Turn& turn) override {
+    ++resumed;
+    turn.dice = Dice(kState);
+    turn.rolls[0] = kFirstSlotRoll;
+  }
+
+  int resumed = 0;
+};
+
+// Draws and slot readings before the first write, and the write itself, go
+// on from the seed; the next draw goes on from the resumed state, and no
+// later write hands the turn over again.
+TEST(Turn, ResumesAtTheFirstDrawAfterItsFirstWrite) {
+  StringSink sink;
+  Output out(sink);
+  out.Text("held before");
+  Turn turn(1, out);
+  CountingResumer resumer;
+  turn.ResumeAtFirstWrite(&resumer);
+  constexpr Slot kFirst{0};
+  Dice from_seed(1);
+  EXPECT_EQ(turn.DrawInto(kFirst, d20), from_seed.RollDie(d20));
+  EXPECT_EQ(turn.RollDie(d6), from_seed.RollDie(d6));
+  EXPECT_EQ(turn.RollIn(kFirst), 17);
+  out.Char('x');
+  EXPECT_EQ(resumer.resumed, 0);
+  Dice resumed(CountingResumer::kState);
+  EXPECT_EQ(turn.RollDie(d20), resumed.RollDie(d20));
+  EXPECT_EQ(resumer.resumed, 1);
+  out.Text("more");
+  EXPECT_EQ(turn.RollDice(3, d6, "dice"), resumed.RollDie(d6) + resumed.RollDie(d6) + resumed.RollDie(d6));
+  EXPECT_EQ(resumer.resumed, 1);
+}
+
+// A slot read right after the first write, before any draw, already reads
+// the resumed roll.
+TEST(Turn, ResumesAtTheFirstSlotReadingAfterItsFirstWrite) {
+  StringSink sink;
+  Output out(sink);
+  Turn turn(1, out);
+  CountingResumer resumer;
+  turn.ResumeAtFirstWrite(&resumer);
+  constexpr Slot kFirst{0};
+  turn.DrawInto(kFirst, d20);
+  out.Number(17);
+  EXPECT_EQ(turn.RollIn(kFirst), CountingResumer::kFirstSlotRoll);
+  EXPECT_EQ(resumer.resumed, 1);
+  EXPECT_EQ(turn.dice.RandomState(), CountingResumer::kState);
+}
+
 }  // namespace
 }  // namespace magic_item

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -62,60 +63,34 @@ std::int16_t StateAfter(std::int16_t seed, int draws) {
 
 namespace {
 
-// Output into a string that, at the first bytes the output hands it, sets the
-// turn's dice and slots. The output first holds a filler that fills its
-// buffer to the brim, so that the generator's first write hands the filler on.
-class ResumingSink final : public ByteSink {
+void PutInSlots(Turn& turn, std::span<const SlotRoll> slot_rolls) {
+  for (const SlotRoll& slot_roll : slot_rolls) turn.rolls[slot_roll.slot.index] = slot_roll.roll;
+}
+
+// Sets the turn's dice to a state and the listed slots to their rolls.
+class StateResumer final : public TurnResumer {
  public:
-  ResumingSink(std::int16_t state, const std::vector<SlotRoll>& slot_rolls) : state_(state), slot_rolls_(slot_rolls) {}
+  StateResumer(std::int16_t state, const std::vector<SlotRoll>& slot_rolls) : state_(state), slot_rolls_(slot_rolls) {}
 
-  void Write(std::string_view bytes) override {
-    if (turn_ == nullptr) {
-      ++filler_writes_;
-      return;
-    }
-    if (!resumed_) {
-      resumed_ = true;
-      turn_->dice = Dice(state_);
-      for (const SlotRoll& slot_roll : slot_rolls_) turn_->rolls[slot_roll.slot.index] = slot_roll.roll;
-      return;
-    }
-    written.append(bytes);
+  void Resume(Turn& turn) override {
+    turn.dice = Dice(state_);
+    PutInSlots(turn, slot_rolls_);
   }
-
-  // Fills the output's buffer exactly, whatever its size: one character past
-  // the brim makes the output hand its buffer on, and as many again less one
-  // fill it anew.
-  void FillToTheBrim(Output& out) {
-    std::size_t held = 0;
-    while (filler_writes_ == 0) {
-      out.Char('.');
-      ++held;
-    }
-    for (std::size_t i = 2; i < held; ++i) out.Char('.');
-  }
-
-  void Resume(Turn& turn) { turn_ = &turn; }
-
-  std::string written;
 
  private:
   std::int16_t state_;
-  std::vector<SlotRoll> slot_rolls_;
-  Turn* turn_ = nullptr;
-  int filler_writes_ = 0;
-  bool resumed_ = false;
+  const std::vector<SlotRoll>& slot_rolls_;
 };
 
 }  // namespace
 
 std::string GeneratedResumed(void (*generator)(Turn&), std::int16_t seed, std::int16_t state,
                              const std::vector<SlotRoll>& slot_rolls) {
-  ResumingSink sink(state, slot_rolls);
+  StringSink sink;
   Output output(sink);
-  sink.FillToTheBrim(output);
   Turn turn(seed, output);
-  sink.Resume(turn);
+  StateResumer resumer(state, slot_rolls);
+  turn.ResumeAtFirstWrite(&resumer);
   generator(turn);
   output.Flush();
   return sink.written;
@@ -141,7 +116,7 @@ Written WriteFrom(std::int16_t state, const std::function<void(Turn&)>& writer, 
   StringSink sink;
   Output output(sink);
   Turn turn(state, output);
-  for (const SlotRoll& slot_roll : rolls) turn.rolls[slot_roll.slot.index] = slot_roll.roll;
+  PutInSlots(turn, rolls);
   writer(turn);
   output.Flush();
   return {sink.written, DrawsBetween(state, turn.dice.RandomState())};
