@@ -24,6 +24,10 @@ class ByteSource {
 class Input {
  public:
   static constexpr int kEnd = -1;
+  // How far past the end of Buffered() a reader may read: those bytes hold no
+  // input, only whatever the buffer held before (zeros at first), so that a
+  // short token can be looked at a whole machine word at a time.
+  static constexpr std::size_t kReadablePastTheEnd = 8;
 
   Input(ByteSource& source, Output& output) : source_(source), output_(output) {}
   Input(const Input&) = delete;
@@ -46,7 +50,8 @@ class Input {
   }
 
   // The characters that the buffer holds from the next one on, which may be
-  // none: a look ahead that consumes nothing and never reads.
+  // none: a look ahead that consumes nothing and never reads. Another
+  // kReadablePastTheEnd bytes after them may be read too.
   std::string_view Buffered() const { return {buffer_.data() + position_, filled_ - position_}; }
   // Consumes the first `count` characters of Buffered(), or all of them
   // where it holds fewer.
@@ -95,7 +100,7 @@ class Input {
   ByteSource& source_;
   Output& output_;
   static constexpr std::size_t kCapacity = 65536;
-  std::array<char, kCapacity> buffer_{};
+  std::array<char, kCapacity + kReadablePastTheEnd> buffer_{};
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;

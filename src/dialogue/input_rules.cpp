@@ -1,7 +1,8 @@
 #include "dialogue/input_rules.hpp"
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <span>
 
 #include "dice/runtime_stop.hpp"
@@ -101,31 +102,68 @@ class TextReader {
   std::size_t at_ = 0;
 };
 
+// Short seeds a machine word at a time: the 8 bytes that follow a place, the
+// first in the lowest byte.
+static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+constexpr std::uint64_t kEveryByte = 0x0101'0101'0101'0101;
+
+std::uint64_t EightBytesAt(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// How many bytes come before the first one of code 32 or less (a blank or a
+// control character), or 8 when none does. The subtraction's borrows mark
+// only bytes above the first such byte, so the lowest mark is exact.
+int BytesBeforeABlank(std::uint64_t word) {
+  const std::uint64_t marks = (word - kEveryByte * (kLastBlank + 1)) & ~word & (kEveryByte * 0x80);
+  return marks == 0 ? 8 : std::countr_zero(marks) / 8;
+}
+
+// The value of the first `count` bytes, 1 to 7, as decimal digits, or
+// kNotShortDigits when one of them is not a digit. (Not an optional: built in
+// memory in two pieces, it is slow to read back.)
+constexpr std::uint32_t kNotShortDigits = 0xFFFF'FFFF;
+
+std::uint32_t ValueOfShortDigits(std::uint64_t word, int count) {
+  // Each digit as its value, moved up so that the bytes below the first digit
+  // are leading zeros; the bytes after the digits drop out, borrows and all.
+  const std::uint64_t digits = (word - kEveryByte * '0') << (8 * (8 - count));
+  // A byte above 9 shows in its top bit, once 0x76 is added or already.
+  if (((digits + kEveryByte * 0x76) | digits) & (kEveryByte * 0x80)) return kNotShortDigits;
+  // Pairs of digits, then fours, then all eight.
+  const std::uint64_t pairs = (digits * (10 * 256 + 1) >> 8) & 0x00FF'00FF'00FF'00FF;
+  const std::uint64_t fours = (pairs * (100 * 65536 + 1) >> 16) & 0x0000'FFFF'0000'FFFF;
+  return static_cast<std::uint32_t>((fours * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32);
+}
+
 // The usual seed token of a script, a sign or none and up to seven decimal
-// digits, where it stands at the front of `ahead`, with the blank or control
-// character after it there too: its seed and its length. The length is 0 for
-// any other text, which the general rule then reads. Seven digits never pass
-// the largest value, so nothing is checked but that they are digits.
+// digits, read where it stands at the front of `ahead` with no branch on its
+// length; the blank or control character after it must be there too. Its
+// length is 0 for any other text, which the general rule then reads.
+// `ahead` is the input's Buffered(): eight bytes after it may be read. Read a
+// digit at a time, a turn costs some 16 instructions more, which the turn's
+// budget of instructions does not leave.
 struct ShortSeed {
   std::int16_t seed;
   std::size_t length;
 };
 
-constexpr std::size_t kShortSeedDigits = 7;
-
-ShortSeed ShortDecimalSeedAt(std::string_view ahead) {
-  const bool has_sign = !ahead.empty() && (ahead.front() == '-' || ahead.front() == '+');
-  const std::size_t digits_at = has_sign ? 1 : 0;
-  const std::size_t digits_end = std::min(ahead.size(), digits_at + kShortSeedDigits);
-  std::uint32_t value = 0;
-  std::size_t at = digits_at;
-  for (; at < digits_end; ++at) {
-    const std::uint32_t digit = static_cast<unsigned char>(ahead[at]) - std::uint32_t{'0'};
-    if (digit > 9) break;  // below "0" too, where the subtraction wraps
-    value = value * 10 + digit;
-  }
-  if (at == digits_at || at == ahead.size() || IsTokenCharacter(static_cast<unsigned char>(ahead[at]))) return {0, 0};
-  return {static_cast<std::int16_t>(ahead.front() == '-' ? 0u - value : value), at};
+// Always inlined: a call, with the view in and the pair out, costs about as
+// much as the reading itself.
+[[gnu::always_inline]] inline ShortSeed ShortDecimalSeedAt(std::string_view ahead) {
+  if (ahead.empty()) return {0, 0};
+  const bool negative = ahead.front() == '-';
+  const std::size_t digits_at = negative || ahead.front() == '+' ? 1 : 0;
+  // At most Input::kReadablePastTheEnd bytes past the buffered ones.
+  const std::uint64_t word = EightBytesAt(ahead.data() + digits_at);
+  const int count = BytesBeforeABlank(word);
+  const std::size_t length = digits_at + static_cast<std::size_t>(count);
+  if (count == 0 || count == 8 || length >= ahead.size()) return {0, 0};
+  const std::uint32_t value = ValueOfShortDigits(word, count);
+  if (value == kNotShortDigits) return {0, 0};
+  return {static_cast<std::int16_t>(negative ? 0u - value : value), length};
 }
 
 }  // namespace
