@@ -39,7 +39,11 @@ check 'find' 'f'
 check '--help --version' '--'
 check "$letters" list ''
 check "$letters" odds ''
-check "$letters" rolls ''
+check "--json $letters" rolls ''
+check '--json' rolls --
+check "$letters" rolls --json ''
+check 's' rolls --json s
+check '' rolls --json s ''
 check 's' odds s
 check '' odds q
 check '' list a ''
