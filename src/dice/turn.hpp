@@ -125,9 +125,8 @@ struct Turn {
   // Reads the opening roll drawn into the slot on the table.
   template <typename AnyTable>
   auto ReadOn(const AnyTable& table, Slot slot) {
-    const int roll = RollIn(slot);
-    if (ReportsRolls()) [[unlikely]] return table.Find(ReportReading(table, roll, roll_in_slot_[slot.index]));
-    return table.Find(roll);
+    if (watched_) [[unlikely]] return table.Find(WatchedReadOn(table, slot));
+    return table.Find(rolls[slot.index]);
   }
 
   // Draws the table's die and returns the row it picks, or nullptr for none.
@@ -182,6 +181,11 @@ struct Turn {
                          .addend = addend,
                          .total = total,
                          .use = use});
+  }
+  template <typename AnyTable>
+  [[gnu::cold, gnu::noinline]] int WatchedReadOn(const AnyTable& table, Slot slot) {
+    const int roll = RollIn(slot);
+    return ReportsRolls() ? ReportReading(table, roll, roll_in_slot_[slot.index]) : roll;
   }
   template <typename AnyTable>
   [[gnu::cold, gnu::noinline]] int WatchedRollOn(const AnyTable& table) {
