@@ -4,10 +4,12 @@
 const FOUND_LIMIT = 200;
 const PROGRAM_STOPS = 'The program would stop here with run-time error 106.';
 const COPIED_FOR = 1500;  // ms that a copy control says whether it copied
+const UNDO_FOR = 10000;   // ms that Undo stays, unless a draw comes first
+const IMPORT_LIMIT = 4 * 1024 * 1024;  // bytes of a file to import, far above a full history
 
 class PageActions {
-  constructor({ library, categories, addresses, state, view, counting }) {
-    Object.assign(this, { library, categories, addresses, state, view, counting });
+  constructor({ library, categories, addresses, state, view, counting, store }) {
+    Object.assign(this, { library, categories, addresses, state, view, counting, store });
   }
 
   change(changes) {
@@ -81,20 +83,26 @@ class PageActions {
     }
     const state = { ...this.state.get(), ...changes };
     const seedText = this.addresses.readSeed(state.seedText).seed === draw.seed ? state.seedText : String(draw.seed);
-    const history = record ? [...pile, ...state.history].slice(0, HISTORY_LIMIT) : state.history;
+    const recorded = record ? { log: HistoryLog.drawn(state.log, pile, Date.now()), undo: null, notice: '' } : {};
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
     this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '',
-      ...this.addresses.seedFields(seedText), count: draw.count, history });
+      ...this.addresses.seedFields(seedText), count: draw.count, ...recorded });
     this.countChances(pile);
     this.countOdds(draw.letter);
   }
 
-  // Draws what the address names.
-  route(record) {
+  // Draws what the address names. A draw is recorded where the address is
+  // new to this place in the tab's history (asked for here, a link opened or
+  // pasted), and the place is marked, so that back, forward and a reload,
+  // which come back to a marked place, record nothing.
+  route() {
     const { draw, problem } = this.addresses.read(location.hash);
-    const settled = { askedAddress: null };
-    if (draw) this.show(draw, record, settled);
-    else this.change({ ...settled, shown: null, problem: problem ?? '' });
+    if (!draw) {
+      this.change({ shown: null, problem: problem ?? '' });
+      return;
+    }
+    this.show(draw, history.state === null);
+    history.replaceState({ drawn: true }, '');
   }
 
   // A draw asked for with the seed and the count of the fields; whether
@@ -110,10 +118,20 @@ class PageActions {
     if (location.hash === address) {
       this.show(draw, true, fields);
     } else {
-      this.change({ ...fields, askedAddress: address });
+      this.change(fields);
       location.hash = address;
     }
     return true;
+  }
+
+  // An entry of the history shown as the drawn item, recorded no more: at
+  // a place of the tab's history of its own, marked as drawn.
+  reopen({ seed, letter }) {
+    const draw = { seed, letter, count: 1 };
+    const address = addressOf(draw);
+    if (location.hash !== address) history.pushState({ drawn: true }, '', address);
+    this.show(draw, false);
+    this.change({ focus: { target: 'item-section', scroll: true } });
   }
 
   async copy(key, text) {
@@ -129,7 +147,8 @@ class PageActions {
     this.listenToTheFields();
     this.listenToTheKeys();
     this.listenToTheButtons();
-    window.addEventListener('hashchange', () => this.route(location.hash === this.state.get().askedAddress));
+    this.listenToTheHistory();
+    window.addEventListener('hashchange', () => this.route());
   }
 
   listenToTheFields() {
@@ -192,7 +211,6 @@ class PageActions {
     this.$('found-more').addEventListener('click', () => this.searchPart(this.state.get().search.offset + FOUND_LIMIT));
     this.$('found-previous').addEventListener('click', () =>
       this.searchPart(Math.max(this.state.get().search.offset - FOUND_LIMIT, 0)));
-    this.$('clear-history').addEventListener('click', () => this.change({ history: [] }));
     this.$('copy-link').addEventListener('click', () => this.copy('copy-link', location.href));
     this.$('copy-pile').addEventListener('click', () => {
       const { shown } = this.state.get();
@@ -200,24 +218,127 @@ class PageActions {
     });
   }
 
-  // An entry's Copy, or a found item's Draw, which draws it as the drawn item.
+  // An entry's Copy, a found item's Draw, which draws it as the drawn item,
+  // and a history entry's Open and Delete.
   entryAction(control, item) {
-    if (control.dataset.action === 'copy') {
+    const action = control.dataset.action;
+    if (action === 'copy') {
       this.copy(control.dataset.copyKey, this.categories.copiedText([item]));
-    } else {
+    } else if (action === 'draw') {
       this.ask(item.letter, this.fields(String(item.seed), '1'));
       this.change({ focus: { target: 'item-section', scroll: true } });
+    } else if (action === 'open') {
+      this.reopen(item);
+    } else if (action === 'delete') {
+      const label = `seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`;
+      this.remove([item.id], `Deleted ${label}.`, `#history li[data-id="${item.id}"] button.delete`);
     }
   }
 
-  // An address opened cold draws at once; a reload of the draw that is
-  // newest in the history does not add it again.
+  // ----- The history. -----
+  listenToTheHistory() {
+    // Another tab changed what is kept: this one takes it in.
+    window.addEventListener('storage', (event) => {
+      if (event.key !== Store.KEY && event.key !== null) return;
+      this.change({ log: this.state.get().log });
+      this.countChances(this.state.get().history);
+    });
+    this.$('clear-history').addEventListener('click', () => {
+      const { history } = this.state.get();
+      const entries = history.length === 1 ? '1 entry' : `${numberFormat.format(history.length)} entries`;
+      this.remove(history.map(({ id }) => id), `History cleared: ${entries}.`, '#clear-history');
+    });
+    this.$('undo').addEventListener('click', () => this.undo());
+    this.$('history').addEventListener('input', (event) => {
+      if (!event.target.matches('input.note')) return;
+      const { id } = this.view.itemOf(event.target);
+      this.change({ log: HistoryLog.annotate(this.state.get().log, id, event.target.value, Date.now()) });
+    });
+    this.$('export-text').addEventListener('click', () =>
+      download('magic-item-history.md', 'text/markdown', HistoryLog.exportText(this.state.get().history,
+        (item) => this.described(item))));
+    this.$('export-json').addEventListener('click', () =>
+      download('magic-item-history.json', 'application/json', HistoryLog.exportJson(this.state.get().history,
+        (item) => this.described(item))));
+    this.$('import-json').addEventListener('change', (event) => this.importFile(event.target));
+    this.$('storage-note').addEventListener('click', (event) => this.asideAction(event.target.closest('button')));
+    this.$('share').addEventListener('click', () => this.share());
+  }
+
+  described(item) {
+    return { label: `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`, item: item.text };
+  }
+
+  // Deletes entries with an Undo that stays for a while and until the next
+  // draw; the focus goes to Undo, and after it to `after`.
+  remove(ids, text, after) {
+    if (ids.length === 0) return;
+    const undo = { text, ids, after };
+    this.change({ log: HistoryLog.remove(this.state.get().log, ids, Date.now()), undo, notice: '',
+      focus: { target: 'undo' } });
+    setTimeout(() => {
+      if (this.state.get().undo !== undo) return;
+      const focused = document.activeElement === this.$('undo');
+      this.change({ undo: null, ...(focused ? { focus: { target: 'history' } } : {}) });
+    }, UNDO_FOR);
+  }
+
+  undo() {
+    const { undo, log } = this.state.get();
+    if (!undo) return;
+    this.change({ log: HistoryLog.restore(log, undo.ids, Date.now()), undo: null, focus: { selector: undo.after } });
+  }
+
+  // A JSON export read back and merged, with what it did told.
+  async importFile(input) {
+    const [file] = input.files;
+    input.value = '';
+    if (!file) return;
+    if (file.size > IMPORT_LIMIT) {
+      this.change({ notice: `${file.name} is larger than any history that the page exports: nothing imported.` });
+      return;
+    }
+    const read = HistoryLog.importJson(await file.text(), (letter) => this.categories.has(letter));
+    if (read.problem) {
+      this.change({ notice: `${file.name}: ${read.problem} Nothing imported.` });
+      return;
+    }
+    const before = new Set(this.state.get().history.map(({ id }) => id));
+    this.change({ log: HistoryLog.imported(this.state.get().log, read.records, Date.now()), undo: null });
+    const added = this.state.get().history.filter(({ id }) => !before.has(id)).length;
+    const wrong = read.wrong.length === 0 ? ''
+      : ` ${placesText(read.wrong, read.of)} of a shape that the page does not read: left out.`;
+    this.change({ notice: `Imported ${file.name}: ${countedText(read.records.length, 'entry', 'entries')}, `
+      + `${numberFormat.format(added)} of them new.${wrong}` });
+    this.countChances(this.state.get().history);
+  }
+
+  // A text put aside: downloaded as it is, or discarded.
+  asideAction(control) {
+    if (!control || !control.dataset.key) return;
+    const { key } = control.dataset;
+    if (control.classList.contains('download')) {
+      download(`magic-item-unread-${key.replace(/\D/g, '') || 'stored'}.txt`, 'text/plain', this.store.asideText(key));
+      return;
+    }
+    this.store.discard(key);
+    this.change({ storage: { found: {}, aside: this.store.aside() }, focus: { target: 'history' } });
+  }
+
+  // The drawn item or pile through the browser's share sheet; a page
+  // opened from disk shares no address, which no other device could open.
+  share() {
+    const { shown } = this.state.get();
+    if (!shown || !navigator.share) return;
+    const link = location.protocol === 'file:' ? {} : { url: location.href };
+    navigator.share({ title: 'magic-item', text: this.categories.copiedText(shown.pile), ...link }).catch(() => {});
+  }
+
+  // An address opened cold draws at once, and is recorded; a reload, which
+  // comes back to a marked place, is not.
   open() {
     const { history } = this.state.get();
-    const opened = this.addresses.read(location.hash).draw;
-    const isNewest = opened && opened.count <= history.length && history.slice(0, opened.count)
-      .every((item, at) => item.letter === opened.letter && item.seed === wrapSeed(opened.seed + at));
-    this.route(!isNewest);
+    this.route();
     this.countChances(history);
     this.counting.counted.then(() => this.change({ counted: true }));
   }
@@ -240,4 +361,15 @@ async function copyText(text) {
     scratch.remove();
     return copied;
   }
+}
+
+// Offers a text as a file to download.
+function download(name, type, text) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }

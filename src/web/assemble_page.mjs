@@ -17,7 +17,7 @@ const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval
 
 // The page's own script, its parts by role in the order that each needs
 // the ones before it, joined in one function of their own.
-const PAGE_PARTS = ['items.js', 'state.js', 'address.js', 'view.js', 'actions.js', 'page.js'];
+const PAGE_PARTS = ['items.js', 'history_log.js', 'state.js', 'address.js', 'view.js', 'actions.js', 'page.js'];
 function pageScript() {
   const parts = PAGE_PARTS.map((part) => `// ----- ${part} -----\n${read(join(sourceDir, part))}`);
   return `(() => {\n'use strict';\n${parts.join('\n')}})();\n`;

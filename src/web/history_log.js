@@ -1,4 +1,3 @@
-'use strict';
 // The history as a log of draws that every tab, a reload and an import add
 // to: pure functions over its records, with no storage and no page.
 // A record is one item drawn, { id, at, seed, letter, note, changed, gone }:
@@ -44,6 +43,8 @@ const HistoryLog = (() => {
   }
 
   const live = (records) => records.filter((record) => !record.gone);
+  // Whether two logs hold the very same records in the same order.
+  const same = (a, b) => a.length === b.length && a.every((record, at) => record === b[at]);
 
   // The items of a draw as records; the draw comes after every record known,
   // even where the clock went back.
@@ -184,7 +185,7 @@ const HistoryLog = (() => {
   }
 
   return {
-    LIMIT, NOTE_LIMIT, SEED_TEXT_LIMIT, drawId, merge, live, drawn, remove, restore, annotate, imported,
+    LIMIT, NOTE_LIMIT, SEED_TEXT_LIMIT, drawId, merge, live, same, drawn, remove, restore, annotate, imported,
     readStored, storedText, exportJson, importJson, exportText,
   };
 })();

@@ -38,12 +38,14 @@ class Categories {
     return category && category !== letter ? `${name}: ${this.name(category)}` : name;
   }
 
-  // What copy gives: for each item "Seed S, L category" and the item's
-  // lines, the items one after another with a blank line between them.
+  // What copy gives: for each item "Seed S, L category", the item's lines
+  // and a history entry's note, the items one after another with a blank
+  // line between them.
   copiedText(items) {
     return items.map((item) => {
       const text = item.text.endsWith('\n') ? item.text : `${item.text}\n`;
-      return `Seed ${item.seed}, ${this.name(item.letter, item.category)}\n${text}`;
+      const note = item.note ? `Note: ${item.note}\n` : '';
+      return `Seed ${item.seed}, ${this.name(item.letter, item.category)}\n${text}${note}`;
     }).join('\n');
   }
 }

@@ -2,7 +2,6 @@
 // change goes through PageState.change, which stores what is kept and then
 // has the page drawn anew; nothing changes the state while it is drawn.
 const PILE_LIMIT = 20;
-const HISTORY_LIMIT = 500;
 
 // The count that a field's text asks for: a whole number from 1 to
 // PILE_LIMIT, 1 for a text that is no number.
@@ -12,51 +11,106 @@ function countOf(text) {
 }
 
 // The history, the seed's text and the count, kept in the browser's local
-// storage. Where the browser refuses it, load and save say so and the page
-// goes on without.
+// storage. What it cannot read it puts aside as it was, under a key of its
+// own, and never writes over; where there is no room for that, it leaves
+// the text where it is and writes nothing. Where the browser refuses
+// storage, load and save say so and the page goes on without.
 class Store {
   static KEY = 'magic-item';
+  static ASIDE = 'magic-item unread ';  // and the time it was put aside
 
-  // { stored, kept }: what was stored, {} where nothing was.
+  constructor(categories) {
+    this.isLetter = (letter) => categories.has(letter);
+    this.blocked = false;
+  }
+
+  // { read, kept, found }: what was stored (HistoryLog.readStored), whether
+  // the browser keeps anything, and what in it could not be read or was cut.
   load() {
+    let text;
     try {
-      const stored = JSON.parse(localStorage.getItem(Store.KEY) ?? 'null');
-      return { stored: stored && typeof stored === 'object' ? stored : {}, kept: true };
+      text = localStorage.getItem(Store.KEY);
     } catch {
-      return { stored: {}, kept: false };
+      return { read: { records: [] }, kept: false, found: {} };
+    }
+    if (text === null) return { read: { records: [] }, kept: true, found: {} };
+    const read = HistoryLog.readStored(text, this.isLetter);
+    if (read.unreadable || read.wrong.length > 0) this.putAside(text);
+    return { read: read.unreadable ? { records: [] } : read, kept: true, found: read };
+  }
+
+  putAside(text) {
+    if (text === this.putAsideText) return;
+    try {
+      localStorage.setItem(`${Store.ASIDE}${Date.now()}`, text);
+      this.putAsideText = text;
+    } catch {
+      this.blocked = true;
     }
   }
 
-  // Whether the browser kept it.
-  save({ seedText, count, history }) {
-    const draws = history.map(({ seed, letter }) => [seed, letter]);
+  // The texts put aside, [{ key, length }], the stored one first while it
+  // stays where it is.
+  aside() {
     try {
-      localStorage.setItem(Store.KEY, JSON.stringify({ seedText, count, history: draws }));
-      return true;
+      const keys = Object.keys(localStorage).filter((key) => key.startsWith(Store.ASIDE)).sort();
+      return (this.blocked ? [Store.KEY, ...keys] : keys)
+        .map((key) => ({ key, length: localStorage.getItem(key)?.length ?? 0 }));
     } catch {
-      return false;
+      return [];
+    }
+  }
+
+  asideText(key) {
+    return localStorage.getItem(key) ?? '';
+  }
+
+  discard(key) {
+    localStorage.removeItem(key);
+    if (key === Store.KEY) this.blocked = false;
+  }
+
+  // Keeps the seed's text, the count and the log merged with what another
+  // tab stored since: { kept, log }, the log as merged.
+  save({ seedText, count, log }) {
+    if (this.blocked) return { kept: true, log };
+    try {
+      const text = localStorage.getItem(Store.KEY);
+      const stored = text === null ? { records: [] } : HistoryLog.readStored(text, this.isLetter);
+      if (stored.unreadable) this.putAside(text);
+      if (this.blocked) return { kept: true, log };
+      const merged = stored.unreadable ? log : HistoryLog.merge(log, stored.records);
+      const next = HistoryLog.storedText({ seedText, count, records: merged });
+      if (next !== text) localStorage.setItem(Store.KEY, next);
+      return { kept: true, log: merged };
+    } catch {
+      return { kept: false, log };
     }
   }
 }
 
-// The draws of a stored history that name a seed and a category, at most
-// HISTORY_LIMIT of them: [{ seed, letter }], newest first.
-function storedDraws(draws, categories) {
-  if (!Array.isArray(draws)) return [];
-  return draws.filter((draw) => Array.isArray(draw) && Number.isInteger(draw[0])
-    && draw[0] === wrapSeed(draw[0]) && categories.has(draw[1]))
-    .slice(0, HISTORY_LIMIT).map(([seed, letter]) => ({ seed, letter }));
+// The live entries of a log as the history's items, newest first: each
+// record with its item, made once for as long as the record stays as it is.
+function historyItems(itemOf) {
+  const items = new WeakMap();
+  return (log) => HistoryLog.live(log).map((record) => {
+    if (!items.has(record)) items.set(record, { ...itemOf(record.seed, record.letter), ...record });
+    return items.get(record);
+  });
 }
 
 // The state as the page opens: what the store kept, or the field's own
-// seed and a count of 1. `itemOf` gives the item of a seed and a letter.
-function openingState({ stored, kept }, seedText, categories, itemOf) {
-  const count = stored.count;
+// seed and a count of 1. `historyOf` gives the history of a log.
+function openingState({ read, kept, found }, aside, seedText, historyOf) {
   return {
-    seedText: typeof stored.seedText === 'string' ? stored.seedText : seedText,
-    count: Number.isInteger(count) && count >= 1 && count <= PILE_LIMIT ? count : 1,
-    history: storedDraws(stored.history, categories).map(({ seed, letter }) => itemOf(seed, letter)),  // newest first
+    seedText: read.seedText ?? seedText,
+    count: read.count ?? 1,
+    log: read.records,  // every draw kept, HistoryLog's records
+    history: historyOf(read.records),  // the live ones with their items, newest first
     kept,             // false once the browser has refused to keep the history
+    storage: { found, aside },  // what the store could not read, and the texts it put aside
+    undo: null,       // { text, ids, restored }: what Undo brings back, for a while
+    notice: '',       // what the last import did
     shown: null,      // the draw on the screen: { seed, letter, count, pile, rolls }
     seedCounts: undefined,  // the seed that counts in seedText, where it holds one
     problem: '',      // why nothing is drawn
@@ -64,7 +118,6 @@ function openingState({ stored, kept }, seedText, categories, itemOf) {
     chances: new Map(),  // itemKey → the item's row of the odds, null while it is counted
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
-    askedAddress: null,  // the address of a draw asked for here, until the page has gone to it
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
     focus: null,      // { target, select, scroll }: where a key or a click sends the focus
     counted: false,   // whether the odds of every category are counted
@@ -73,12 +126,13 @@ function openingState({ stored, kept }, seedText, categories, itemOf) {
 
 class PageState {
   // The keys whose values the store keeps.
-  static KEPT = ['seedText', 'count', 'history'];
+  static KEPT = ['seedText', 'count', 'log'];
 
-  constructor(store, opening, render) {
+  constructor(store, opening, render, historyOf) {
     this.store = store;
     this.current = opening;
     this.render = render;
+    this.historyOf = historyOf;
     this.rendering = false;
   }
 
@@ -87,10 +141,15 @@ class PageState {
   }
 
   // The one way the state changes: the changed keys, then the page drawn.
+  // What the store keeps is merged there with what other tabs kept.
   change(changes) {
     if (this.rendering) throw new Error('the state was changed while the page was drawn');
     const next = { ...this.current, ...changes };
-    if (PageState.KEPT.some((key) => key in changes) && !this.store.save(next)) next.kept = false;
+    if (PageState.KEPT.some((key) => key in changes)) {
+      const { kept, log } = this.store.save(next);
+      next.kept = next.kept && kept;
+      if (!HistoryLog.same(log, this.current.log)) Object.assign(next, { log, history: this.historyOf(log) });
+    }
     this.current = next;
     this.draw();
   }

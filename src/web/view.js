@@ -19,6 +19,48 @@ function button(text, className) {
   return node;
 }
 
+// "3 entries", "1 entry".
+const countedText = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
+
+// The numbers of some entries: "2, 3, 7", the first twenty of them.
+function placesText(places) {
+  const more = places.length > 20 ? ` and ${numberFormat.format(places.length - 20)} more` : '';
+  return places.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
+}
+
+// Puts the children of a list in this order, moving no child that is in
+// its place already, so that a field being typed in keeps its focus.
+function placeInOrder(list, children) {
+  children.forEach((child, at) => {
+    if (list.children[at] !== child) list.insertBefore(child, list.children[at] ?? null);
+  });
+  while (list.children.length > children.length) list.lastElementChild.remove();
+}
+
+// An entry's controls: [text, what it does to "seed S, category"].
+const ENTRY_ACTIONS = {
+  open: ['Open', (name) => `Open seed ${name} as the drawn item`],
+  copy: ['Copy', (name) => `Copy the item of seed ${name}`],
+  delete: ['Delete', (name) => `Delete seed ${name} from the history`],
+  draw: ['Draw', (name) => `Draw seed ${name}`],
+};
+
+// What the page found in what the browser kept: the lines that tell it.
+function storageFindings({ unreadable, wrong = [], of, cut = {} }) {
+  return [
+    unreadable && 'The history kept in this browser could not be read: the page begins a new one beside it.',
+    wrong.length > 0 && `Of the ${numberFormat.format(of)} entries kept in this browser, `
+      + `${numberFormat.format(wrong.length)} ${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does `
+      + `not read, left out: number ${placesText(wrong)}.`,
+    cut.entries && `The history kept held ${numberFormat.format(cut.entries)} entries: the newest `
+      + `${numberFormat.format(HistoryLog.LIMIT)} are kept.`,
+    cut.notes && `${countedText(cut.notes, 'note was', 'notes were')} longer than ${HistoryLog.NOTE_LIMIT} `
+      + 'characters: cut there.',
+    cut.seedText && `The seed text kept was ${numberFormat.format(cut.seedText)} characters long: its first `
+      + `${HistoryLog.SEED_TEXT_LIMIT} are kept.`,
+  ].filter(Boolean);
+}
+
 // The chance is the count of the item's row in the catalog's odds. The
 // row is named as the odds name it, its first line with the rolled numbers
 // as #, so that the count is not read as that of these very charges or of
@@ -35,7 +77,8 @@ class PageView {
     this.drawn = new Map();          // part → the state it was last drawn from
     this.written = new Map();        // field → the value last written into it
     this.entryItems = new WeakMap();  // an entry's element → its item
-    this.historyEntries = new WeakMap();  // an item of the history → its entry, drawn once
+    this.historyEntries = new Map();  // a history entry's id → its element, drawn once
+    this.canShare = typeof navigator.share === 'function';
     this.copyKeys = 0;
     this.state = null;
     this.drawCategories();
@@ -83,10 +126,9 @@ class PageView {
     if (this.changed('search', state.search)) this.drawSearch(state.search);
     if (this.changed('chances', state.chances, state.shown, state.history)) this.drawChances(state.chances);
     if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
+    if (this.changed('storage', state.kept, state.storage)) this.drawStorage(state);
+    if (this.changed('notice', state.undo, state.notice)) this.drawNotice(state);
     if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
-    this.$('storage-note').textContent = state.kept ? ''
-      : 'This browser keeps nothing for the page: the history will not be kept.';
-    this.$('storage-note').hidden = state.kept;
     if (state.counted) this.document.body.dataset.counted = 'true';
     this.drawAnnouncement(state);
     this.markDrawnRow();
@@ -123,7 +165,7 @@ class PageView {
   // the search: the seed and the category, the item (each line its own
   // block, so that a long line wraps under itself), its chance and its
   // button.
-  itemEntry(item, { tag = 'li', ids = false, chance = true, action = 'copy' } = {}) {
+  itemEntry(item, { tag = 'li', ids = false, chance = true, actions = ['copy'], note = false } = {}) {
     const entry = element(tag, undefined, 'entry');
     entry.dataset.seed = item.seed;
     entry.dataset.letter = item.letter;
@@ -131,7 +173,9 @@ class PageView {
     const heading = element('div', undefined, 'entry-heading');
     const label = element('span', `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`,
       'entry-label');
-    heading.append(label, this.entryButton(item, action));
+    const controls = element('span', undefined, 'entry-actions');
+    controls.append(...actions.map((action) => this.entryButton(item, action)));
+    heading.append(label, controls);
     const text = element('pre', undefined, 'item');
     text.append(...shownText(item.text).split(/(?<=\n)/).map((line) => element('span', line, 'line')));
     entry.append(heading, text);
@@ -144,6 +188,7 @@ class PageView {
       chanceLine.dataset.chanceOf = itemKey(item);
       entry.append(chanceLine);
     }
+    if (note) entry.append(this.noteField(item));
     if (ids) {
       label.id = 'item-label';
       text.id = 'item';
@@ -152,18 +197,22 @@ class PageView {
     return entry;
   }
 
-  // An entry's Copy, or the search's Draw.
   entryButton(item, action) {
-    const label = this.categories.label(item.letter);
-    const control = button(action === 'copy' ? 'Copy' : 'Draw', 'small');
+    const [text, does] = ENTRY_ACTIONS[action];
+    const control = button(text, `small ${action}`);
     control.dataset.action = action;
-    if (action === 'copy') {
-      control.dataset.copyKey = `entry-${this.copyKeys++}`;
-      control.setAttribute('aria-label', `Copy the item of seed ${item.seed}, ${label}`);
-    } else {
-      control.setAttribute('aria-label', `Draw seed ${item.seed}, ${label}`);
-    }
+    control.setAttribute('aria-label', does(`${item.seed}, ${this.categories.label(item.letter)}`));
+    if (action === 'copy') control.dataset.copyKey = `entry-${this.copyKeys++}`;
     return control;
+  }
+
+  // A history entry's note, such as who got the item.
+  noteField(item) {
+    const field = element('input', undefined, 'note');
+    Object.assign(field, { type: 'text', value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off',
+      placeholder: 'Note: who got it, where it is' });
+    field.setAttribute('aria-label', `Note on seed ${item.seed}, ${this.categories.label(item.letter)}`);
+    return field;
   }
 
   // How the drawn item was rolled, closed until opened: every roll in the
@@ -205,14 +254,55 @@ class PageView {
     this.$('pile').replaceChildren(...rest.map((item) => this.itemEntry(item)));
     this.$('copy-link').hidden = !shown;
     this.$('copy-pile').hidden = !shown || shown.count === 1;
+    this.$('share').hidden = !shown || !this.canShare;
   }
 
+  // An entry stays the same element while its record lives; a note that
+  // changed elsewhere goes into its field unless the person is typing there.
   drawHistory(history) {
-    this.$('history').replaceChildren(...history.map((item) => {
-      if (!this.historyEntries.has(item)) this.historyEntries.set(item, this.itemEntry(item));
-      return this.historyEntries.get(item);
+    const entries = new Map(history.map((item) => {
+      const entry = this.historyEntries.get(item.id)
+        ?? this.itemEntry(item, { actions: ['open', 'copy', 'delete'], note: true });
+      entry.dataset.id = item.id;
+      this.entryItems.set(entry, item);
+      const field = entry.querySelector('input.note');
+      if (field.value !== item.note && this.document.activeElement !== field) field.value = item.note;
+      return [item.id, entry];
     }));
-    this.$('clear-history').disabled = history.length === 0;
+    this.historyEntries = entries;
+    placeInOrder(this.$('history'), [...entries.values()]);
+    for (const id of ['clear-history', 'export-text', 'export-json']) this.$(id).disabled = history.length === 0;
+  }
+
+  // What the page found in the browser's storage, and each text that it
+  // put aside, to download or discard.
+  drawStorage({ kept, storage: { found, aside } }) {
+    const lines = kept ? storageFindings(found)
+      : ['This browser keeps nothing for the page: the history will not be kept.'];
+    const paragraphs = lines.map((line) => element('p', line));
+    for (const { key, length } of kept ? aside : []) {
+      const paragraph = element('p', key === Store.KEY
+        ? `There is no room to keep its text aside (${numberFormat.format(length)} characters), so the page `
+          + 'leaves it where it is and keeps nothing new until it is downloaded and discarded. '
+        : `A text that could not be read is kept aside as it was (${numberFormat.format(length)} characters): `);
+      const controls = [['Download it', 'download'], ['Discard it', 'discard']].map(([text, name]) => {
+        const control = button(text, `small ${name}`);
+        control.dataset.key = key;
+        return control;
+      });
+      paragraph.append(...controls);
+      paragraphs.push(paragraph);
+    }
+    this.$('storage-note').replaceChildren(...paragraphs);
+    this.$('storage-note').hidden = paragraphs.length === 0;
+  }
+
+  // What Undo brings back, or what the last import did.
+  drawNotice({ undo, notice }) {
+    const text = undo ? undo.text : notice;
+    this.$('history-notice-text').textContent = text;
+    this.$('history-notice').hidden = text === '';
+    this.$('undo').hidden = !undo;
   }
 
   // Every chance line whose count has come in shows it.
@@ -238,8 +328,8 @@ class PageView {
   }
 
   drawFocus(focus) {
-    if (!focus) return;
-    const target = this.$(focus.target);
+    const target = focus && (focus.selector ? this.document.querySelector(focus.selector) : this.$(focus.target));
+    if (!target) return;
     target.focus({ preventScroll: true });
     if (focus.select) target.select();
     if (focus.scroll) target.scrollIntoView({ block: 'nearest' });
@@ -332,7 +422,7 @@ class PageView {
       delete summary.dataset.seeds;
     }
     this.$('found').replaceChildren(...(answer ? answer.found : []).map((item) =>
-      this.itemEntry(item, { chance: false, action: 'draw' })));
+      this.itemEntry(item, { chance: false, actions: ['draw'] })));
     this.$('found').scrollTop = 0;
     this.$('found-previous').hidden = !answer || search.offset === 0;
     this.$('found-more').hidden = !answer || search.offset + answer.found.length >= answer.matches;

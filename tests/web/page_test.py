@@ -182,7 +182,7 @@ class PageTest(browser.BrowserTest):
         self.grant_clipboard()
         self.draw("1", "s")
         self.draw("17", "d")
-        copy = self.driver.find_elements(By.CSS_SELECTOR, "#history > li button")[1]
+        copy = self.driver.find_element(By.CSS_SELECTOR, "#history > li:nth-child(2) button.copy")
         copy.click()
         WebDriverWait(self.driver, 10).until(lambda d: copy.text == "Copied")
         self.assertEqual(self.clipboard(), "Seed 1, s weapons\n" + self.program.item("1", "s"))
