@@ -245,8 +245,8 @@ class PageActions {
     });
     this.$('clear-history').addEventListener('click', () => {
       const { history } = this.state.get();
-      const entries = history.length === 1 ? '1 entry' : `${numberFormat.format(history.length)} entries`;
-      this.remove(history.map(({ id }) => id), `History cleared: ${entries}.`, '#clear-history');
+      this.remove(history.map(({ id }) => id), `History cleared: ${countedText(history.length, 'entry', 'entries')}.`,
+        '#clear-history');
     });
     this.$('undo').addEventListener('click', () => this.undo());
     this.$('history').addEventListener('input', (event) => {
@@ -306,8 +306,7 @@ class PageActions {
     const before = new Set(this.state.get().history.map(({ id }) => id));
     this.change({ log: HistoryLog.imported(this.state.get().log, read.records, Date.now()), undo: null });
     const added = this.state.get().history.filter(({ id }) => !before.has(id)).length;
-    const wrong = read.wrong.length === 0 ? ''
-      : ` ${placesText(read.wrong, read.of)} of a shape that the page does not read: left out.`;
+    const wrong = read.wrong.length === 0 ? '' : ` ${wrongShapeText(read.wrong, read.of, 'of the file')}`;
     this.change({ notice: `Imported ${file.name}: ${countedText(read.records.length, 'entry', 'entries')}, `
       + `${numberFormat.format(added)} of them new.${wrong}` });
     this.countChances(this.state.get().history);

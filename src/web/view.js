@@ -22,10 +22,13 @@ function button(text, className) {
 // "3 entries", "1 entry".
 const countedText = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
 
-// The numbers of some entries: "2, 3, 7", the first twenty of them.
-function placesText(places) {
-  const more = places.length > 20 ? ` and ${numberFormat.format(places.length - 20)} more` : '';
-  return places.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
+// The entries of a list that are of a wrong shape, by their numbers (the
+// first twenty): "Of the 12 entries kept in this browser, 2 are ...: number 3, 7."
+function wrongShapeText(wrong, of, where) {
+  const more = wrong.length > 20 ? ` and ${numberFormat.format(wrong.length - 20)} more` : '';
+  const numbers = wrong.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
+  return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(wrong.length)} `
+    + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: number ${numbers}.`;
 }
 
 // Puts the children of a list in this order, moving no child that is in
@@ -49,9 +52,7 @@ const ENTRY_ACTIONS = {
 function storageFindings({ unreadable, wrong = [], of, cut = {} }) {
   return [
     unreadable && 'The history kept in this browser could not be read: the page begins a new one beside it.',
-    wrong.length > 0 && `Of the ${numberFormat.format(of)} entries kept in this browser, `
-      + `${numberFormat.format(wrong.length)} ${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does `
-      + `not read, left out: number ${placesText(wrong)}.`,
+    wrong.length > 0 && wrongShapeText(wrong, of, 'kept in this browser'),
     cut.entries && `The history kept held ${numberFormat.format(cut.entries)} entries: the newest `
       + `${numberFormat.format(HistoryLog.LIMIT)} are kept.`,
     cut.notes && `${countedText(cut.notes, 'note was', 'notes were')} longer than ${HistoryLog.NOTE_LIMIT} `
@@ -210,9 +211,11 @@ class PageView {
   noteField(item) {
     const field = element('input', undefined, 'note');
     Object.assign(field, { type: 'text', value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off',
-      placeholder: 'Note: who got it, where it is' });
+      placeholder: 'who got it, where it is' });
     field.setAttribute('aria-label', `Note on seed ${item.seed}, ${this.categories.label(item.letter)}`);
-    return field;
+    const label = element('label', undefined, 'note-field');
+    label.append(element('span', 'Note'), field);
+    return label;
   }
 
   // How the drawn item was rolled, closed until opened: every roll in the
@@ -283,15 +286,15 @@ class PageView {
     for (const { key, length } of kept ? aside : []) {
       const paragraph = element('p', key === Store.KEY
         ? `There is no room to keep its text aside (${numberFormat.format(length)} characters), so the page `
-          + 'leaves it where it is and keeps nothing new until it is downloaded and discarded. '
-        : `A text that could not be read is kept aside as it was (${numberFormat.format(length)} characters): `);
-      const controls = [['Download it', 'download'], ['Discard it', 'discard']].map(([text, name]) => {
+          + 'leaves it where it is and keeps nothing new until it is discarded; download it first.'
+        : `A text that could not be read is kept aside as it was (${numberFormat.format(length)} characters).`);
+      const controls = element('div', undefined, 'aside-controls');
+      controls.append(...[['Download it', 'download'], ['Discard it', 'discard']].map(([text, name]) => {
         const control = button(text, `small ${name}`);
         control.dataset.key = key;
         return control;
-      });
-      paragraph.append(...controls);
-      paragraphs.push(paragraph);
+      }));
+      paragraphs.push(paragraph, controls);
     }
     this.$('storage-note').replaceChildren(...paragraphs);
     this.$('storage-note').hidden = paragraphs.length === 0;

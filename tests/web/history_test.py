@@ -7,6 +7,7 @@ export and import, and what the page says of stored text it cannot read.
 
 Each test that needs a second tab or a clean profile opens and closes it.
 """
+import base64
 import contextlib
 import json
 import pathlib
@@ -78,6 +79,16 @@ class HistoryTest(browser.BrowserTest):
     def storage_note(self):
         note = self.by_id("storage-note")
         return note.text if note.is_displayed() else ""
+
+    def section_screenshot(self, selector, name):
+        """The part of the page that a selector names, alone in a picture."""
+        box = self.driver.execute_script("""
+            const box = document.querySelector(arguments[0]).getBoundingClientRect();
+            return { x: box.left + scrollX, y: box.top + scrollY, width: box.width, height: box.height, scale: 1 };""",
+                                         selector)
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "captureBeyondViewport": True, "clip": box})
+        (self.screenshots / f"{name}.png").write_bytes(base64.b64decode(shot["data"]))
 
     # ----- Tabs, downloads and other profiles. -----
     @contextlib.contextmanager
@@ -318,6 +329,15 @@ class HistoryTest(browser.BrowserTest):
             WebDriverWait(self.driver, 10).until(lambda d: "not a history" in d.find_element(
                 By.ID, "history-notice").text)
             self.assertEqual(self.history(), kept)
+            # An entry of a wrong shape is told by its number; the others merge.
+            odd = json.loads(exported)
+            odd["entries"].append({"seed": "x"})
+            (pathlib.Path(folder) / "odd.json").write_text(json.dumps(odd), encoding="utf-8")
+            self.by_id("import-json").send_keys(str(pathlib.Path(folder) / "odd.json"))
+            WebDriverWait(self.driver, 10).until(lambda d: "odd.json" in d.find_element(By.ID, "history-notice").text)
+            self.assertIn("3 entries, 0 of them new. Of the 4 entries of the file, 1 is of a shape that the page does "
+                          "not read, left out: number 4.", self.by_id("history-notice").text)
+            self.assertEqual(self.history(), kept)
 
     def test_share_where_the_browser_has_a_share_sheet(self):
         self.draw("1", "s")
@@ -348,6 +368,9 @@ class HistoryTest(browser.BrowserTest):
             "return Object.keys(localStorage).filter((key) => key !== arguments[0])"
             ".map((key) => localStorage.getItem(key))", KEY)
         self.assertEqual(aside, [UNREADABLE])
+        self.assertEqual(self.axe_violations(), [])
+        self.emulate(360, 740)
+        self.section_screenshot(".history-section", "history-unreadable-360-light")
         self.draw("17", "d")
         self.driver.refresh()
         self.wait_until_ready()
@@ -361,6 +384,30 @@ class HistoryTest(browser.BrowserTest):
         self.assertEqual(self.storage_note(), "")
         self.assertEqual(self.driver.execute_script("return localStorage.length"), 1)
         self.assertEqual(self.history(), [("17", "d")])
+
+    def test_unreadable_stored_text_with_no_room_aside_is_left_where_it_is(self):
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const setItem = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, value) {
+              if (key !== 'magic-item') throw new DOMException('full', 'QuotaExceededError');
+              return setItem.call(this, key, value);
+            };"""})
+        try:
+            self.store_text(UNREADABLE)
+            self.assertIn("no room", self.storage_note())
+            self.draw("17", "d")
+            self.assertEqual(self.driver.execute_script(f"return localStorage.getItem('{KEY}')"), UNREADABLE)
+            with self.downloads() as next_file:
+                self.by_id("storage-note").find_element(By.CSS_SELECTOR, "button.download").click()
+                self.assertEqual(next_file(".txt"), UNREADABLE)
+            # Discarded, it makes room for what the page keeps.
+            self.by_id("storage-note").find_element(By.CSS_SELECTOR, "button.discard").click()
+            self.assertEqual(self.storage_note(), "")
+            self.draw("18", "d")
+            self.assertEqual(self.stored_draws(), [("18", "d"), ("17", "d")])
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": added["identifier"]})
 
     def test_entries_of_a_wrong_shape_are_told_by_number_and_long_values_cut(self):
         text = json.dumps({"seedText": "1" * 2_600_000, "history": MIXED})
@@ -394,6 +441,7 @@ class HistoryTest(browser.BrowserTest):
                     "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
                 self.assertLessEqual(overflow, 0)
                 self.screenshot(f"history-{width}-{scheme}")
+                self.section_screenshot(".history-section", f"history-section-{width}-{scheme}")
 
 
 if __name__ == "__main__":
