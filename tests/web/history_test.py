@@ -359,6 +359,7 @@ class HistoryTest(browser.BrowserTest):
         self.assertNotIn("url", shared, "a page opened from disk has no address to share")
 
     # ----- Storage told as it is. -----
+    @browser.uses_axe
     def test_unreadable_stored_text_is_kept_aside_offered_and_never_overwritten(self):
         self.store_text(UNREADABLE)
         note = self.storage_note()
@@ -424,6 +425,7 @@ class HistoryTest(browser.BrowserTest):
             ".map((key) => localStorage.getItem(key))", KEY)
         self.assertEqual(aside, [text])
 
+    @browser.uses_axe
     def test_the_history_with_notes_looks_right_and_passes_axe(self):
         """For a look: build/tests/web/screenshots/history-*."""
         for seed, letter, note in [("1", "s", "given to Thorin, who swore to keep it"), ("-32698", "i", ""),
