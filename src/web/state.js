@@ -21,7 +21,8 @@ class Store {
 
   constructor(categories) {
     this.isLetter = (letter) => categories.has(letter);
-    this.blocked = false;
+    this.blocked = false;        // whether a text that could not be read stays where it is
+    this.putAsideText = null;    // the text last put aside, put aside once
   }
 
   // { read, kept, found }: what was stored (HistoryLog.readStored), whether
