@@ -254,12 +254,11 @@ class PageActions {
       const { id } = this.view.itemOf(event.target);
       this.change({ log: HistoryLog.annotate(this.state.get().log, id, event.target.value, Date.now()) });
     });
-    this.$('export-text').addEventListener('click', () =>
-      download('magic-item-history.md', 'text/markdown', HistoryLog.exportText(this.state.get().history,
-        (item) => this.described(item))));
-    this.$('export-json').addEventListener('click', () =>
-      download('magic-item-history.json', 'application/json', HistoryLog.exportJson(this.state.get().history,
-        (item) => this.described(item))));
+    for (const [id, extension, type, text] of [['export-text', 'md', 'text/markdown', HistoryLog.exportText],
+      ['export-json', 'json', 'application/json', HistoryLog.exportJson]]) {
+      this.$(id).addEventListener('click', () => download(`magic-item-history-${today()}.${extension}`, type,
+        text(this.state.get().history, (item) => this.described(item))));
+    }
     this.$('import-json').addEventListener('change', (event) => this.importFile(event.target));
     this.$('storage-note').addEventListener('click', (event) => this.asideAction(event.target.closest('button')));
     this.$('share').addEventListener('click', () => this.share());
@@ -317,7 +316,7 @@ class PageActions {
     if (!control || !control.dataset.key) return;
     const { key } = control.dataset;
     if (control.classList.contains('download')) {
-      download(`magic-item-unread-${key.replace(/\D/g, '') || 'stored'}.txt`, 'text/plain', this.store.asideText(key));
+      download(`magic-item-unread-${today()}.txt`, 'text/plain', this.store.asideText(key));
       return;
     }
     this.store.discard(key);
@@ -361,6 +360,9 @@ async function copyText(text) {
     return copied;
   }
 }
+
+// The day as a file's name gives it: 2026-12-31.
+const today = () => new Date().toISOString().slice(0, 10);
 
 // Offers a text as a file to download.
 function download(name, type, text) {

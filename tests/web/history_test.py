@@ -230,6 +230,14 @@ class HistoryTest(browser.BrowserTest):
         self.wait_until_ready()
         self.assertEqual(self.history(), [("4", "d"), ("2", "b"), ("1", "a")])
 
+    def test_undo_goes_after_some_seconds_and_the_focus_stays_in_the_history(self):
+        self.draw("1", "a")
+        self.by_id("clear-history").click()
+        self.assertEqual(self.focused(), "undo")
+        WebDriverWait(self.driver, 20).until(lambda d: not d.find_element(By.ID, "undo").is_displayed())
+        self.assertEqual(self.focused(), "history")
+        self.assertEqual(self.history(), [])
+
     def test_a_deletion_in_one_tab_holds_in_the_other(self):
         for seed in ["1", "2"]:
             self.draw(seed, "a")
