@@ -164,8 +164,8 @@ class PageView {
 
   // The entry of an item, for the drawn item, the pile, the history and
   // the search: the seed and the category, the item (each line its own
-  // block, so that a long line wraps under itself), its chance and its
-  // button.
+  // block, so that a long line wraps under itself), its chance, its
+  // buttons, and in the history its note.
   itemEntry(item, { tag = 'li', ids = false, chance = true, actions = ['copy'], note = false } = {}) {
     const entry = element(tag, undefined, 'entry');
     entry.dataset.seed = item.seed;
@@ -198,6 +198,8 @@ class PageView {
     return entry;
   }
 
+  // An entry's control: the history's Open, Copy and Delete, the pile's
+  // Copy, the search's Draw.
   entryButton(item, action) {
     const [text, does] = ENTRY_ACTIONS[action];
     const control = button(text, `small ${action}`);
