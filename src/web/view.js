@@ -306,7 +306,6 @@ class PageView {
   drawNotice({ undo, notice }) {
     const text = undo ? undo.text : notice;
     this.$('history-notice-text').textContent = text;
-    this.$('history-notice').hidden = text === '';
     this.$('undo').hidden = !undo;
   }
 
