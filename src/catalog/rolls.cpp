@@ -165,7 +165,11 @@ std::string ChanceOf(const ItemRoll& roll) {
   return faces.rare ? chance + ", and " + RareValueOf(roll) : chance;
 }
 
-void WriteRollTable(Output& out, const RolledItem& item) {
+void WriteRollTable(Output& out, const RolledItem& item, const GivenSeed& seed) {
+  if (!seed.CountsAsWritten()) {
+    out.Text("seed ").Number(seed.counted).Text(" (").Number(seed.written).Text(" counts as ");
+    out.Number(seed.counted).Text(")").EndLine();
+  }
   std::vector<TableLine> lines{{"#", "die", "value", "table", "row", "gives"}};
   for (const ItemRoll& roll : item.rolls) lines.push_back(CellsOf(roll));
   std::array<std::size_t, kColumns> widths{};
@@ -193,9 +197,11 @@ void WriteRollTable(Output& out, const RolledItem& item) {
   if (!item.text.empty() && item.text.back() != '\n') out.EndLine();
 }
 
-void WriteRollLines(Output& out, const RolledItem& item) {
+void WriteRollLines(Output& out, const RolledItem& item, const GivenSeed& seed) {
   for (const ItemRoll& roll : item.rolls) {
-    out.Text("{\"n\": ").Number(roll.number).Text(", \"die\": ").Number(roll.faces);
+    out.Text("{");
+    if (!seed.CountsAsWritten()) out.Text("\"seed\": ").Number(seed.counted).Text(", ");
+    out.Text("\"n\": ").Number(roll.number).Text(", \"die\": ").Number(roll.faces);
     out.Text(", \"value\": ").Number(roll.value).Text(", \"table\": ");
     WriteJsonString(out, roll.table);
     if (roll.kind == ItemRoll::Kind::kRow) {

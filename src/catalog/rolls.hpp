@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.hpp"
 #include "dialogue/menu.hpp"
 #include "dice/output.hpp"
 #include "dice/roll_report.hpp"
@@ -77,13 +78,17 @@ std::string GivesOf(const ItemRoll& roll);
 std::string ChanceOf(const ItemRoll& roll);
 
 // The rolls as a table a person reads (#, die, value, table, row, gives),
-// then a blank line and the item as the program prints it.
-void WriteRollTable(Output& out, const RolledItem& item);
+// then a blank line and the item as the program prints it. A seed given in
+// a form that counts as another, as 70000 for 4464, is named in a heading
+// first: "seed 4464 (70000 counts as 4464)".
+void WriteRollTable(Output& out, const RolledItem& item, const GivenSeed& seed);
 
 // One JSON object per roll: {"n": 1, "die": 20, "value": 11, "table": "rod",
 // "low": 11, "high": 11, "gives": "Resurrection"};
 // "low" and "high" are null for a roll that no row took, "gives" too when a
 // table had no row for it; "gives" says why for a roll that nothing read.
-void WriteRollLines(Output& out, const RolledItem& item);
+// A seed that counts as another begins each object with "seed": S, the seed
+// that counted.
+void WriteRollLines(Output& out, const RolledItem& item, const GivenSeed& seed);
 
 }  // namespace magic_item::catalog

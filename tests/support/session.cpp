@@ -204,6 +204,10 @@ void MoveDescriptor(int from, int to) {
     const rlimit limit{options.memory_limit, options.memory_limit};
     setrlimit(RLIMIT_AS, &limit);
   }
+  if (options.stack_limit > 0) {
+    const rlimit limit{options.stack_limit, options.stack_limit};
+    setrlimit(RLIMIT_STACK, &limit);
+  }
   if (options.file_size_limit > 0) {
     const rlimit limit{options.file_size_limit, options.file_size_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
