@@ -389,7 +389,10 @@ TEST(CatalogProgram, EveryVerbRunsOnA16KiBStack) {
       {"find", "holy avenger", "s"}, {"odds", "d"}, {"document"}};
   for (const std::vector<std::string>& arguments : verbs) {
     const testing::ProgramResult run = testing::RunProgram(
-        "", {.binary = MAGIC_ITEM_CATALOG_BINARY, .arguments = arguments, .stack_limit = 16 * 1024});
+        "", {.binary = MAGIC_ITEM_CATALOG_BINARY,
+             .arguments = arguments,
+             .stack_limit = 16 * 1024,
+             .empty_environment = true});
     EXPECT_EQ(run.status, 0) << ::testing::PrintToString(arguments);
     EXPECT_FALSE(run.output.empty()) << ::testing::PrintToString(arguments);
   }

@@ -212,7 +212,8 @@ void MoveDescriptor(int from, int to) {
     const rlimit limit{options.file_size_limit, options.file_size_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  execv(options.binary, argv);
+  char* const no_environment[] = {nullptr};
+  execve(options.binary, argv, options.empty_environment ? no_environment : environ);
   _exit(127);
 }
 

@@ -148,6 +148,7 @@ struct ProgramOptions {
   std::size_t memory_limit = 0;         // bytes of address space the program may have; 0 for no limit
   std::size_t file_size_limit = 0;      // largest file in bytes the program may write, as `ulimit -f`; 0 for none
   std::size_t stack_limit = 0;          // bytes of stack the program may have, as `ulimit -s`; 0 for no limit
+  bool empty_environment = false;       // start it with no environment, whose strings take room on its stack
   bool interrupt_ignored = false;       // start it with Ctrl-C ignored, as a shell starts a background job
   std::chrono::seconds time_limit{60};  // past this the test kills the program and fails
 };
