@@ -160,7 +160,9 @@ int Find(const std::vector<std::string_view>& arguments) {
   const std::string_view letters = arguments.size() == 3 ? arguments[2] : all_letters;
   if (letters.empty()) return UsageError("LETTERS is empty");
   for (const char letter : letters) {
-    if (!catalog::ParseLetter(std::string_view(&letter, 1))) return UsageError("not a menu letter with an item: ", letters);
+    if (!catalog::ParseLetter(std::string_view(&letter, 1))) {
+      return UsageError("not a menu letter with an item: ", letters);
+    }
   }
   return WithOutput([&](Output& out) {
     return catalog::WriteFound(out, arguments[1], letters) > 0 ? 0 : kNothingFound;

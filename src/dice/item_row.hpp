@@ -79,7 +79,8 @@ struct RolledNumber {
 
 struct ItemRow;
 
-// One piece of what a row writes, of one of the kinds above. Kept small, so that the few pieces of most rows share a cache line or two:
+// One piece of what a row writes, of one of the kinds above. Kept small, so
+// that the few pieces of most rows share a cache line or two:
 // a turn reads rows from all over the tables.
 struct Piece {
   enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kDrawInto, kLineEnd, kWriter, kRepeat, kRow };
@@ -272,7 +273,9 @@ void Piece::WriteAs(Turn& turn) const {
   } else if constexpr (kKind == Kind::kWriter) {
     writer(turn);
   } else if constexpr (kKind == Kind::kRepeat) {
-    for (int times = number.Draw(turn, "how many follow", NumberReading::Use::kCounted); times > 0; --times) writer(turn);
+    for (int times = number.Draw(turn, "how many follow", NumberReading::Use::kCounted); times > 0; --times) {
+      writer(turn);
+    }
   } else if constexpr (kKind == Kind::kRow) {
     WriteEntry(turn, row);
   }

@@ -105,7 +105,9 @@ inline constexpr auto kJewels = MakeTable<ItemRow>(d40, "jewels and jewelry", {
     {17, {"Necklace of Missles  ", RolledLine<kMissiles>}},
     // A roll nothing uses, the necklace's line, then a count of special beads
     // and one line per bead.
-    {18, {Discard(d20, "necklace of prayer beads"), "Necklace of Prayer Beads", kLineEnd, Repeat(Roll(d4, 1), RolledLine<kPrayerBeads>)}},
+    {18,
+     {Discard(d20, "necklace of prayer beads"), "Necklace of Prayer Beads", kLineEnd,
+      Repeat(Roll(d4, 1), RolledLine<kPrayerBeads>)}},
     {19, {"Necklace of Strangulation", kLineEnd}},
     {20, {"Dm's Choice - jewels,jewelry,phylacteries", kLineEnd}},
     {21, {RolledRow<kPowerPearls>, RolledLine<kPearlLevels>}},

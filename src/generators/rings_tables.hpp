@@ -135,7 +135,7 @@ inline constexpr auto kRingTables = MakeTotalTable<ItemRow>(d6, "ring table", {
     {7, {SlotRow<kSecondRings, kRingRoll>}},
 });
 
-inline constexpr ItemRow kRing{DrawInto(kTableChoice, d6, kRingTables.name), DrawInto(kRingRoll, d20, "ring"), "Ring of ",
-                        SlotRow<kRingTables, kTableChoice>};
+inline constexpr ItemRow kRing{DrawInto(kTableChoice, d6, kRingTables.name), DrawInto(kRingRoll, d20, "ring"),
+                               "Ring of ", SlotRow<kRingTables, kTableChoice>};
 
 }  // namespace magic_item::rings

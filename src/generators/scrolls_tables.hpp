@@ -80,6 +80,7 @@ inline constexpr auto kScrollKinds = MakeTotalTable<ItemRow>(d6, "scroll type", 
     {7, {"Scroll of ", SlotRow<kProtections, kTableRoll>}},
 });
 
-inline constexpr ItemRow kScroll{DrawInto(kKindRoll, d6, kScrollKinds.name), DrawInto(kTableRoll, d20, "scroll row"), SlotRow<kScrollKinds, kKindRoll>};
+inline constexpr ItemRow kScroll{DrawInto(kKindRoll, d6, kScrollKinds.name), DrawInto(kTableRoll, d20, "scroll row"),
+                                 SlotRow<kScrollKinds, kKindRoll>};
 
 }  // namespace magic_item::scrolls

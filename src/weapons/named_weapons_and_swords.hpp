@@ -127,9 +127,10 @@ inline constexpr ItemRow MagicSword(Property... property) {
 }
 
 // The two swords that fix the alignment of their mind.
-inline constexpr ItemRow kSunBlade{RolledRow<kSwordTypes>, "Sun Blade", kLineEnd, IntelligenceCheck<d4, AlignmentMode::kGoodOnly>};
+inline constexpr ItemRow kSunBlade{RolledRow<kSwordTypes>, "Sun Blade", kLineEnd,
+                                   IntelligenceCheck<d4, AlignmentMode::kGoodOnly>};
 inline constexpr ItemRow kHolyAvenger{RolledRow<kSwordTypes>, "+5 Holy Avenger", kLineEnd,
-                               IntelligenceCheck<d4, AlignmentMode::kLawfulGood>};
+                                      IntelligenceCheck<d4, AlignmentMode::kLawfulGood>};
 
 // The sword of sword list B's gaps and of the group die's extra value: a
 // whole name, with no sword type.

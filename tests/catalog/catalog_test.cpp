@@ -349,7 +349,9 @@ TEST(CatalogProgram, RollsListsTheRollsThenTheItem) {
   // The die's extra value matches no row, and the rod gets its charges all
   // the same.
   const CatalogRun open = RunCatalog({"rolls", "d", "-28853"});
-  EXPECT_NE(open.output.find("1  d20     21  rod      -    no row takes the rare 21, so nothing is written\n"), std::string::npos) << open.output;
+  EXPECT_NE(open.output.find("1  d20     21  rod      -    no row takes the rare 21, so nothing is written\n"),
+            std::string::npos)
+      << open.output;
   EXPECT_TRUE(open.output.ends_with("\nRod of  46 charges left\n")) << open.output;
 }
 
