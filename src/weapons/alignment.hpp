@@ -41,5 +41,4 @@ inline constexpr const ItemRow& kAlignmentOf = kMode == AlignmentMode::kOrdinary
                                         : kMode == AlignmentMode::kGoodOnly ? kGoodAlignment
                                                                             : kLawfulGood;
 
-
 }  // namespace magic_item

@@ -68,8 +68,7 @@ inline constexpr ItemRow kAlignmentLine{"   ", RowOf<kAlignmentOf<kMode>>};
 // The mind of an intelligent weapon, on the lines below its item line: its
 // intelligence, the languages it speaks, its alignment drawn in the mode, its
 // primary abilities and, for the highest intelligence, an extraordinary
-// power.
-// Each intelligence writes its lines in this order. The first line of
+// power. Each intelligence writes its lines in this order. The first line of
 // intelligence 16 goes on with the languages; the die's extra value gives no
 // mind at all.
 template <AlignmentMode kMode>
@@ -85,7 +84,6 @@ inline constexpr auto kIntelligences = MakeTable<ItemRow>(d100, "sword intellige
     {100, {"   Intelligence 17, speech and telepathy, can read and", kLineEnd, RowOf<kWeaponLanguages>,
            "   Also reads magic", kLineEnd, RowOf<kAlignmentLine<kMode>>, WriteAbilities<3>, WritePowerAfresh}},
 });
-
 
 // The chance that a finished weapon is intelligent: its die shows 1, and the
 // weapon's mind follows. Any other roll, the die's extra value included,

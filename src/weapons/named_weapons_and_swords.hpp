@@ -5,6 +5,7 @@
 #include "weapons/sword_type.hpp"
 #include "weapons/weapon_context.hpp"
 
+// The special weapons and magic swords, and their own bonuses and kinds.
 namespace magic_item {
 
 inline constexpr auto kHurlingBonus = MakeTable<std::string_view>(d20, "hurling bonus", {
@@ -184,6 +185,5 @@ inline constexpr auto kGroups = MakeTotalTable<ItemRow>(d10, "special weapon gro
 // draws the weight roll first.
 inline constexpr ItemRow kSpecialWeaponOrSword{DrawInto(weapon_roll::kWeight, d10, "crossbows"),
                                                SlotRow<kGroups, weapon_roll::kGroup>};
-
 
 }  // namespace magic_item

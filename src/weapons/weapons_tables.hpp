@@ -6,8 +6,8 @@
 #include "weapons/sword_type.hpp"
 #include "weapons/weapon_context.hpp"
 
-// The weapon lists and the weapon's row, apart from the generator that writes
-// them, so that any row or sub-row is written from any state.
+// The weapon lists and the weapon's row, kept apart from the generator that
+// writes them.
 namespace magic_item {
 
 inline constexpr auto kMinorBonuses = MakeTable<std::string_view>(d20, "minor bonus", {
@@ -82,6 +82,5 @@ inline constexpr ItemRow kWeaponItem{
     DrawInto(weapon_roll::kSpecialSword, d20, "swords"),
     SlotRow<kWeaponLists, weapon_roll::kKind>,
 };
-
 
 }  // namespace magic_item
