@@ -177,7 +177,6 @@ class LayoutTest(browser.BrowserTest):
         self.assertEqual([name for name, *_ in bar_controls], ["draw-another", "to-seed"])
         self.assertTrue(all(bottom - top >= 44 for _, _, top, _, bottom in bar_controls), bar_controls)
         self.assertGreaterEqual(gap(*bar_controls), 8)
-        self.assertEqual(self.axe_violations(), [])
         self.screenshot("layout-360-light-long-item")
         # Another item of the same category from a new seed, brought into view in turn.
         self.assertEqual(self.by_id("draw-another").text, "New seed, s weapons")
@@ -293,12 +292,26 @@ class LayoutTest(browser.BrowserTest):
             const box = document.querySelector('.odds-box').getBoundingClientRect();
             const row = document.querySelector('#odds tr[aria-current="true"]').getBoundingClientRect();
             return row.top >= box.top && row.bottom <= box.bottom;"""))
-        self.assertEqual(self.axe_violations(), [])
         toggle.click()
         self.assertFalse(self.by_id("odds").is_displayed())
         self.emulate(1280)
         self.assertFalse(toggle.is_displayed())
         self.assertTrue(self.by_id("odds").is_displayed())
+
+    @browser.uses_axe
+    def test_the_phone_parts_pass_axe(self):
+        """On the phone, in both schemes: the bar to draw again after the
+        long item, and the odds opened."""
+        self.emulate(*PHONE)
+        self.draw(*LONG_ITEM)
+        WebDriverWait(self.driver, 60).until(lambda d: d.find_elements(By.CSS_SELECTOR, '#odds tr[aria-current="true"]'))
+        self.driver.execute_script("document.getElementById('odds-toggle').click()")
+        self.assertTrue(self.by_id("draw-bar").is_displayed())
+        self.assertTrue(self.by_id("odds").is_displayed())
+        for scheme in ["light", "dark"]:
+            with self.subTest(scheme):
+                self.emulate(*PHONE, scheme)
+                self.assertEqual(self.axe_violations(), [])
 
     def test_screenshots_of_a_full_evening(self):
         """The page with 500 entries in its history, after the long item with
