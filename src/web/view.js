@@ -47,6 +47,7 @@ class PageView {
     this.historyEntries = new WeakMap();  // an item of the history → its entry, drawn once
     this.copyKeys = 0;
     this.state = null;
+    this.itemToView = false;  // whether the drawn item is to be brought into view once the page is drawn
     this.drawCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
   }
@@ -115,6 +116,8 @@ class PageView {
     this.drawAnnouncement(state);
     this.drawPhoneParts(state);
     this.markDrawnRow();
+    // Measured once the page is drawn whole, so that it is laid out once.
+    if (this.itemToView) this.bringItemIntoView();
   }
 
   markReady() {
@@ -230,12 +233,13 @@ class PageView {
     this.$('pile').replaceChildren(...rest.map((item) => this.itemEntry(item)));
     this.$('copy-link').hidden = !shown;
     this.$('copy-pile').hidden = !shown || shown.count === 1;
-    if (shown) this.bringIntoView();
+    this.itemToView = Boolean(shown);
   }
 
   // A drawn item that ends below the screen, or starts above it, comes to
   // the top of the screen, its first line in view.
-  bringIntoView() {
+  bringItemIntoView() {
+    this.itemToView = false;
     const item = this.$('item').getBoundingClientRect();
     const chance = this.$('chance').getBoundingClientRect();
     if (item.top < 0 || chance.bottom > window.innerHeight) this.$('item-section').scrollIntoView({ block: 'start' });
@@ -244,6 +248,7 @@ class PageView {
   // What a phone shows alone: the toggle of the odds, and the bar to draw
   // again while the category buttons are out of view.
   drawPhoneParts({ oddsOpen, shown, buttonsInView }) {
+    if (!this.changed('phone-parts', oddsOpen, shown, buttonsInView)) return;
     const toggle = this.$('odds-toggle');
     toggle.setAttribute('aria-expanded', String(oddsOpen));
     toggle.textContent = oddsOpen ? 'Hide the odds' : 'Show the odds';
@@ -267,7 +272,7 @@ class PageView {
       if (!row) continue;
       line.dataset.count = row.count;
       line.textContent = chanceText(row);
-      if (line.id === 'chance') this.bringIntoView();
+      if (line.id === 'chance') this.itemToView = true;
     }
   }
 
