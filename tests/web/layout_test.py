@@ -75,6 +75,10 @@ class LayoutTest(browser.BrowserTest):
             "localStorage.setItem('magic-item', JSON.stringify({ seedText: '1', count: 1, history: arguments[0] }))",
             draws)
 
+    def wait_for_the_bar(self):
+        """Until the bar to draw again shows: it comes once the buttons have left the screen."""
+        WebDriverWait(self.driver, 10).until(lambda d: self.by_id("draw-bar").is_displayed())
+
     def in_view(self, selector):
         return self.driver.execute_script("""
             const box = document.querySelector(arguments[0]).getBoundingClientRect();
@@ -167,6 +171,7 @@ class LayoutTest(browser.BrowserTest):
         self.draw(*LONG_ITEM)
         self.assertEqual(self.item_text(), shown(self.program.item(*LONG_ITEM)))
         self.assertEqual(self.item_text().count("\n"), 10)
+        self.wait_for_the_bar()
         first_line, bar = self.driver.execute_script("""
             const box = (node) => { const b = node.getBoundingClientRect(); return [b.top, b.bottom]; };
             return [box(document.querySelector('#item .line')), box(document.getElementById('draw-bar'))];""")
@@ -190,6 +195,7 @@ class LayoutTest(browser.BrowserTest):
         # Back to the seed: the field has the focus, and every button is in view.
         if not self.by_id("draw-bar").is_displayed():
             self.draw(*LONG_ITEM)
+            self.wait_for_the_bar()
         self.by_id("to-seed").click()
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "seed")
         WebDriverWait(self.driver, 10).until(lambda d: not self.by_id("draw-bar").is_displayed())
@@ -306,7 +312,7 @@ class LayoutTest(browser.BrowserTest):
         self.draw(*LONG_ITEM)
         WebDriverWait(self.driver, 60).until(lambda d: d.find_elements(By.CSS_SELECTOR, '#odds tr[aria-current="true"]'))
         self.driver.execute_script("document.getElementById('odds-toggle').click()")
-        self.assertTrue(self.by_id("draw-bar").is_displayed())
+        self.wait_for_the_bar()
         self.assertTrue(self.by_id("odds").is_displayed())
         for scheme in ["light", "dark"]:
             with self.subTest(scheme):
