@@ -53,7 +53,8 @@ class Counting {
 
   // The one place where late answers are dropped: the answer to a question
   // of a kind settles only while no newer question of that kind was asked.
-  ask(worker, method, args, kind) {
+  // A question asked `first` goes before every other that waits.
+  ask(worker, method, args, { kind, first = false } = {}) {
     const id = this.nextId++;
     if (kind) this.newest.set(kind, id);
     const isNewest = () => !kind || this.newest.get(kind) === id;
@@ -63,7 +64,7 @@ class Counting {
         reject: (failure) => { if (isNewest()) reject(failure); },
       });
     });
-    worker.postMessage({ id, method, args });
+    worker.postMessage({ id, method, args, first });
     return { id, answer };
   }
 
@@ -74,12 +75,19 @@ class Counting {
 
   // The catalog's odds of the letter: [{ count, percent, item, numbers, firstSeed }].
   odds(letter) {
-    return this.ask(this.oddsWorker, 'odds', [letter], 'odds').answer;
+    return this.ask(this.oddsWorker, 'odds', [letter], { kind: 'odds', first: true }).answer;
   }
 
-  // The row of the odds that holds this seed's item.
-  chanceOf(letter, seed) {
-    return this.ask(this.oddsWorker, 'oddsRowOf', [letter, seed]).answer;
+  // The row of the odds that holds this seed's item; `first` for the drawn
+  // item, whose chance goes before those of the history.
+  chanceOf(letter, seed, first) {
+    return this.ask(this.oddsWorker, 'oddsRowOf', [letter, seed], { first }).answer;
+  }
+
+  // How many seeds give this seed's item exactly, where its row leaves out
+  // lines of it; null where the row names it whole. For the drawn item.
+  seedsOfWholeItem(letter, seed) {
+    return this.ask(this.oddsWorker, 'seedsOfWholeItem', [letter, seed], { first: true }).answer;
   }
 
   // { matches, seeds, found: [{ seed, letter, category, text }] }; letters ''
@@ -90,17 +98,19 @@ class Counting {
       this.searchWorker.terminate();
       this.searchWorker = this.startWorker({});
     }
-    const { id, answer } = this.ask(this.searchWorker, 'find', [text, letters, offset, limit], 'find');
+    const { id, answer } = this.ask(this.searchWorker, 'find', [text, letters, offset, limit], { kind: 'find' });
     this.search = { id, worker: this.searchWorker };
     return answer;
   }
 }
 
 // The worker's side: it opens the module and answers questions in the order
-// they come; the odds worker, between them, counts the odds of every
-// category that no one has asked for yet, one category at a time.
+// they come, those asked first before the others; the odds worker, between
+// them, counts the odds of every category that no one has asked for yet, one
+// category at a time.
 function serveCounting(scope) {
   let library = null;
+  const firstQuestions = [];
   const questions = [];
   let uncounted = [];
   let busy = false;
@@ -115,13 +125,15 @@ function serveCounting(scope) {
 
   // One question or one category's odds, then a turn for new messages.
   function step() {
-    if (questions.length > 0) {
+    if (firstQuestions.length > 0) {
+      answer(firstQuestions.shift());
+    } else if (questions.length > 0) {
       answer(questions.shift());
     } else if (uncounted.length > 0) {
       library.odds(uncounted.shift());
       if (uncounted.length === 0) scope.postMessage({ counted: true });
     }
-    busy = questions.length > 0 || uncounted.length > 0;
+    busy = firstQuestions.length > 0 || questions.length > 0 || uncounted.length > 0;
     if (busy) setTimeout(step, 0);
   }
 
@@ -133,7 +145,7 @@ function serveCounting(scope) {
 
   scope.addEventListener('message', async ({ data }) => {
     if (data.open === undefined) {
-      questions.push(data);
+      (data.first ? firstQuestions : questions).push(data);
     } else {
       library = await MagicItemLibrary.open(data.open);
       if (data.countAll) uncounted = library.categories().map(({ letter }) => letter);
