@@ -2,8 +2,8 @@
 // module nothing and changes no state; it draws again only the parts whose
 // state changed, and it never writes into a field over what the person
 // has typed there. Every text goes in as text, never as markup.
-const ODDS_SLICE = 100;
-const HISTORY_SLICE = 50;
+const ODDS_SLICE = 25;
+const HISTORY_SLICE = 25;
 const numberFormat = new Intl.NumberFormat('en');
 
 function element(tag, text, className) {
@@ -11,6 +11,15 @@ function element(tag, text, className) {
   if (text !== undefined) node.textContent = text;
   if (className) node.className = className;
   return node;
+}
+
+// A line of an item, which wraps under its own first character: past the
+// blanks that lead it.
+function itemLine(text) {
+  const line = element('span', text, 'line');
+  const lead = text.length - text.trimStart().length;
+  if (lead > 0) line.style.setProperty('--lead', lead);
+  return line;
 }
 
 function button(text, className) {
@@ -62,6 +71,7 @@ class PageView {
     this.seen = () => {};
     // The history's chances are counted for the entries that come into view.
     this.historyWatch = new IntersectionObserver((sightings) => this.entriesSeen(sightings), { rootMargin: '200px' });
+    this.itemToView = false;  // whether the drawn item is to be brought into view once the page is drawn
     this.drawCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
   }
@@ -71,9 +81,12 @@ class PageView {
   }
 
   // The category buttons and the search's choice of category, drawn once.
+  // The buttons are one stop of the Tab key, so that the item comes a few
+  // presses after the seed; the arrow keys move among them.
   drawCategories() {
     for (const { letter, label } of this.categories.list) {
       const categoryButton = button();
+      categoryButton.id = `category-${letter}`;
       categoryButton.dataset.letter = letter;
       categoryButton.append(element('span', letter, 'letter'), element('span', label, 'label'));
       categoryButton.setAttribute('aria-keyshortcuts', letter);
@@ -82,6 +95,17 @@ class PageView {
       option.value = letter;
       this.$('find-letter').append(option);
     }
+  }
+
+  drawCategoryStop(stop = this.categories.list[0].letter) {
+    for (const categoryButton of this.$('category-buttons').children) {
+      categoryButton.tabIndex = categoryButton.dataset.letter === stop ? 0 : -1;
+    }
+  }
+
+  // How many buttons stand in a row of the grid, for the arrow keys.
+  categoryColumns() {
+    return getComputedStyle(this.$('category-buttons')).gridTemplateColumns.split(' ').length;
   }
 
   // The item of the entry that holds this node, for the actions.
@@ -119,13 +143,17 @@ class PageView {
     if (this.changed('chances', state.chances, state.shown, state.history)) this.drawChances(state.chances);
     this.drawDrawnChance(state);
     if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
+    if (this.changed('category-stop', state.categoryStop)) this.drawCategoryStop(state.categoryStop);
     if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
     this.$('storage-note').textContent = state.kept ? ''
       : 'This browser keeps nothing for the page: the history will not be kept.';
     this.$('storage-note').hidden = state.kept;
     if (state.counted) this.document.body.dataset.counted = 'true';
     this.drawAnnouncement(state);
+    this.drawPhoneParts(state);
     this.markDrawnRow();
+    // Measured once the page is drawn whole, so that it is laid out once.
+    if (this.itemToView) this.bringItemIntoView();
   }
 
   markReady() {
@@ -169,7 +197,7 @@ class PageView {
       'entry-label');
     heading.append(label, this.entryButton(item, action));
     const text = element('pre', undefined, 'item');
-    text.append(...shownText(item.text).split(/(?<=\n)/).map((line) => element('span', line, 'line')));
+    text.append(...shownText(item.text).split(/(?<=\n)/).map(itemLine));
     entry.append(heading, text);
     if (!item.text.endsWith('\n')) {
       entry.append(element('p', 'The last line is left open: at the console, the next prompt continues it.',
@@ -241,7 +269,27 @@ class PageView {
     this.$('pile').replaceChildren(...rest.map((item) => this.itemEntry(item)));
     this.$('copy-link').hidden = !shown;
     this.$('copy-pile').hidden = !shown || shown.count === 1;
-    if (shown) this.revealDrawn();
+    this.itemToView = Boolean(shown);
+  }
+
+  // A drawn item that ends below the screen, or starts above it, comes to
+  // the top of the screen, its first line in view.
+  bringItemIntoView() {
+    this.itemToView = false;
+    const item = this.$('item').getBoundingClientRect();
+    const chance = this.$('chance').getBoundingClientRect();
+    if (item.top < 0 || chance.bottom > window.innerHeight) this.$('item-section').scrollIntoView({ block: 'start' });
+  }
+
+  // What a phone shows alone: the toggle of the odds, and the bar to draw
+  // again while the category buttons are out of view.
+  drawPhoneParts({ oddsOpen, shown, buttonsInView }) {
+    if (!this.changed('phone-parts', oddsOpen, shown, buttonsInView)) return;
+    const toggle = this.$('odds-toggle');
+    toggle.setAttribute('aria-expanded', String(oddsOpen));
+    toggle.textContent = oddsOpen ? 'Hide the odds' : 'Show the odds';
+    this.$('draw-bar').hidden = !shown || buttonsInView;
+    if (shown) this.$('draw-another').textContent = `New seed, ${this.categories.name(shown.letter)}`;
   }
 
   // The entries that stay keep their place: a draw only adds its own at
@@ -305,22 +353,10 @@ class PageView {
     line.dataset.count = row.count;
     if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
     line.textContent = chanceText(row, whole);
-    this.revealDrawn();
+    // Longer than the line it replaces, it may take the item off the screen.
+    this.itemToView = true;
   }
 
-  // After a draw, and again once its chance has come in, the drawn item is
-  // brought into view: whole where it fits the screen, else from its first
-  // line. Scrolled as an element is, so that a margin that the style sets
-  // for a bar over the page is kept; in the next frame, once laid out.
-  revealDrawn() {
-    requestAnimationFrame(() => {
-      const entry = this.$('item').closest('.entry');
-      if (!entry) return;
-      const box = entry.getBoundingClientRect();
-      if (box.top >= 0 && box.bottom <= innerHeight) return;
-      entry.scrollIntoView({ block: box.top >= 0 && box.height <= innerHeight ? 'end' : 'start' });
-    });
-  }
 
   // A copy control says for a moment whether it copied.
   drawCopied(copied) {
@@ -387,11 +423,12 @@ class PageView {
 
   // The shown item's row stands out, with a few rows above it in view.
   markDrawnRow() {
-    const { shown, odds, chances } = this.state;
+    const { shown, odds, chances, oddsOpen } = this.state;
     if (this.oddsComplete !== odds) return;
     const drawnRow = shown && chances.get(itemKey(shown.pile[0]));
     const mark = odds && odds.rows && drawnRow && odds.letter === shown.letter ? drawnRow.item : null;
-    if (!this.changed('drawn-row', mark, odds)) return;
+    // A box that opens scrolls to the drawn row anew: a closed one has no rows to scroll by.
+    if (!this.changed('drawn-row', mark, odds, oddsOpen)) return;
     const tableRows = [...this.$('odds').tBodies[0].rows];
     const drawnAt = mark === null ? -1 : tableRows.findIndex((tableRow) => tableRow.cells[2].textContent === mark);
     tableRows.forEach((tableRow, at) => {

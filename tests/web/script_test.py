@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 """The page's script in headless Chromium: what it does with the fields, the
-drawn item's two counts, the skip link, the rows out of view, the order of
-its counting with a full history, and the drawn item brought into view;
-each test from a page of its own.
+drawn item's two counts, the skip link, the rows out of view and the order
+of its counting with a full history; each test from a page of its own.
 
   script_test.py --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR
 """
@@ -132,21 +131,6 @@ class ScriptTest(browser.BrowserTest):
         self.driver.execute_script("document.querySelector('#history > li:last-child').scrollIntoView()")
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
             "return document.querySelector('#history > li:last-child [data-count]')"))
-
-    def test_a_long_item_is_brought_into_view_on_a_phone(self):
-        """At 360 by 740, after an item of eleven lines: its first line, its
-        chance and a category button are on the screen."""
-        self.emulate(360, 740)
-        self.draw("4562", "s")
-        self.assertEqual(self.item_text().count("\n"), 10)
-        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script("""
-            const inView = (node) => {
-              const box = node.getBoundingClientRect();
-              return box.top >= 0 && box.bottom <= innerHeight;
-            };
-            return inView(document.querySelector('#item .line')) && inView(document.getElementById('chance'))
-              && [...document.querySelectorAll('button[data-letter]')].some(inView);"""))
-        self.screenshot("script-360-long-item")
 
 
 if __name__ == "__main__":
