@@ -68,6 +68,9 @@ function openingState({ stored, kept }, seedText, categories, itemOf) {
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
     focus: null,      // { target, select, scroll }: where a key or a click sends the focus
     counted: false,   // whether the odds of every category are counted
+    categoryStop: undefined,  // the category button that the Tab key stops at: the last drawn, at first the first
+    oddsOpen: false,  // whether the odds are open on a phone, where they open on request
+    buttonsInView: true,  // whether the category buttons are in view, so that no bar to draw again is needed
   };
 }
 
