@@ -31,23 +31,39 @@ class PageActions {
   }
 
   // ----- Counting, whose answers come late. -----
-  countChances(items) {
+  // Each ask sends its questions and returns the change that marks them as
+  // asked; each answer is a change of its own.
+
+  // The chances of the items not yet asked for; `first` for the drawn ones,
+  // whose chances go before those of the history.
+  askChances(items, first = false) {
     const { chances } = this.state.get();
     const uncounted = items.filter((item) => !chances.has(itemKey(item)));
-    if (uncounted.length === 0) return;
-    this.change({ chances: new Map([...chances, ...uncounted.map((item) => [itemKey(item), null])]) });
     for (const item of uncounted) {
-      this.counting.chanceOf(item.letter, item.seed).then((row) => {
+      this.counting.chanceOf(item.letter, item.seed, first).then((row) => {
         this.change({ chances: new Map(this.state.get().chances).set(itemKey(item), row) });
       });
     }
+    return uncounted.length === 0 ? {}
+      : { chances: new Map([...chances, ...uncounted.map((item) => [itemKey(item), null])]) };
   }
 
-  countOdds(letter) {
+  // For the drawn item: the seeds that give it whole, every line as it is.
+  askWhole(item) {
+    const key = itemKey(item);
+    const { wholes } = this.state.get();
+    if (wholes.has(key)) return {};
+    this.counting.seedsOfWholeItem(item.letter, item.seed).then((seeds) => {
+      this.change({ wholes: new Map(this.state.get().wholes).set(key, { seeds }) });
+    });
+    return { wholes: new Map(wholes).set(key, null) };
+  }
+
+  askOdds(letter) {
     const { odds } = this.state.get();
-    if (odds && odds.letter === letter) return;
-    this.change({ odds: { letter, rows: null } });
+    if (odds && odds.letter === letter) return {};
     this.counting.odds(letter).then((rows) => this.change({ odds: { letter, rows } }));
+    return { odds: { letter, rows: null } };
   }
 
   // The part of the matches from `offset` on.
@@ -86,9 +102,8 @@ class PageActions {
     const recorded = record ? { log: HistoryLog.drawn(state.log, pile, Date.now()), undo: null, notice: '' } : {};
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
     this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '', categoryStop: draw.letter,
-      ...this.addresses.seedFields(seedText), count: draw.count, ...recorded });
-    this.countChances(pile);
-    this.countOdds(draw.letter);
+      ...this.addresses.seedFields(seedText), count: draw.count, ...recorded,
+      ...this.askChances(pile, true), ...this.askWhole(pile[0]), ...this.askOdds(draw.letter) });
   }
 
   // Draws what the address names. A draw is recorded where the address is
@@ -118,8 +133,11 @@ class PageActions {
     if (location.hash === address) {
       this.show(draw, true, fields);
     } else {
-      this.change(fields);
+      // The address first, while the page's layout is as the last frame
+      // left it: a new address makes the browser look for its place in the
+      // page. The draw follows from the hashchange event, after the change.
       location.hash = address;
+      this.change(fields);
     }
     return true;
   }
@@ -227,6 +245,11 @@ class PageActions {
     this.$('found-more').addEventListener('click', () => this.searchPart(this.state.get().search.offset + FOUND_LIMIT));
     this.$('found-previous').addEventListener('click', () =>
       this.searchPart(Math.max(this.state.get().search.offset - FOUND_LIMIT, 0)));
+    // The skip link moves the focus to the item and leaves the address as it is.
+    document.querySelector('a.skip').addEventListener('click', (event) => {
+      event.preventDefault();
+      this.change({ focus: { target: 'item-section', scroll: true } });
+    });
     this.$('copy-link').addEventListener('click', () => this.copy('copy-link', location.href));
     this.$('copy-pile').addEventListener('click', () => {
       const { shown } = this.state.get();
@@ -273,9 +296,7 @@ class PageActions {
   listenToTheHistory() {
     // Another tab changed what is kept: this one takes it in.
     window.addEventListener('storage', (event) => {
-      if (event.key !== Store.KEY && event.key !== null) return;
-      this.change({ log: this.state.get().log });
-      this.countChances(this.state.get().history);
+      if (event.key === Store.KEY || event.key === null) this.change({ log: this.state.get().log });
     });
     this.$('clear-history').addEventListener('click', () => {
       const { history } = this.state.get();
@@ -342,7 +363,6 @@ class PageActions {
     const wrong = read.wrong.length === 0 ? '' : ` ${wrongShapeText(read.wrong, read.of, 'of the file')}`;
     this.change({ notice: `Imported ${file.name}: ${countedText(read.records.length, 'entry', 'entries')}, `
       + `${numberFormat.format(added)} of them new.${wrong}` });
-    this.countChances(this.state.get().history);
   }
 
   // A text put aside: downloaded as it is, or discarded.
@@ -369,9 +389,8 @@ class PageActions {
   // An address opened cold draws at once, and is recorded; a reload, which
   // comes back to a marked place, is not.
   open() {
-    const { history } = this.state.get();
     this.route();
-    this.countChances(history);
+    this.view.whenSeen((items) => this.change(this.askChances(items)));
     this.counting.counted.then(() => this.change({ counted: true }));
   }
 }

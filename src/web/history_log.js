@@ -152,10 +152,8 @@ const HistoryLog = (() => {
   const EXPORT_KIND = 'magic-item history';
 
   function exportJson(records, describe) {
-    return `${JSON.stringify({
-      kind: EXPORT_KIND,
-      entries: live(records).map((record) => ({ ...kept(record), ...describe(record) })),
-    }, null, 1)}\n`;
+    const entries = live(records).map((record) => ({ ...kept(record), ...describe(record) }));
+    return `${JSON.stringify({ kind: EXPORT_KIND, entries }, null, 1)}\n`;
   }
 
   // The records of an exported file: { records, wrong, of }, or { problem }.

@@ -2,8 +2,8 @@
 // module nothing and changes no state; it draws again only the parts whose
 // state changed, and it never writes into a field over what the person
 // has typed there. Every text goes in as text, never as markup.
-const ODDS_SLICE = 100;
-const NEAR_DRAWN = 30;  // more rows than the odds' box shows
+const ODDS_SLICE = 25;
+const HISTORY_SLICE = 25;
 const numberFormat = new Intl.NumberFormat('en');
 
 function element(tag, text, className) {
@@ -40,15 +40,6 @@ function wrongShapeText(wrong, of, where) {
     + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: number ${numbers}.`;
 }
 
-// Puts the children of a list in this order, moving no child that is in
-// its place already, so that a field being typed in keeps its focus.
-function placeInOrder(list, children) {
-  children.forEach((child, at) => {
-    if (list.children[at] !== child) list.insertBefore(child, list.children[at] ?? null);
-  });
-  while (list.children.length > children.length) list.lastElementChild.remove();
-}
-
 // An entry's controls: [text, what it does to "seed S, category"].
 const ENTRY_ACTIONS = {
   open: ['Open', (name) => `Open seed ${name} as the drawn item`],
@@ -70,14 +61,33 @@ function storageFindings({ unreadable, wrong = [], of, cut = {} }) {
       + `${HistoryLog.SEED_TEXT_LIMIT} are kept.`,
   ].filter(Boolean);
 }
+const seedsGive = (count) => `${numberFormat.format(count)} ${count === 1 ? 'gives' : 'give'}`;
+const ofAllSeeds = (count) => `${numberFormat.format(count)} of the 65,536 seeds ${count === 1 ? 'gives' : 'give'}`;
 
 // The chance is the count of the item's row in the catalog's odds. The
 // row is named as the odds name it, its first line with the rolled numbers
-// as #, so that the count is not read as that of these very charges or of
-// this weapon's mind.
-function chanceText({ count, percent, item }) {
-  return `Chance: ${numberFormat.format(count)} of the 65,536 seeds `
-    + `${count === 1 ? 'gives' : 'give'} “${item}” (${percent}\u00a0%).`;
+// as #, so that the count is not read as that of these very charges. Where
+// the row leaves out lines of the drawn item (a weapon's mind, a list of
+// contents), `whole` gives the seeds of the item with every line as it is,
+// told first: { seeds }, or null while they are counted.
+function chanceText({ count, percent, item }, whole) {
+  const row = `“${item}” (${percent}\u00a0%)`;
+  if (whole === undefined || (whole && whole.seeds === null)) return `Chance: ${ofAllSeeds(count)} ${row}.`;
+  if (whole === null) return `Chance: ${ofAllSeeds(count)} ${row}; counting this whole item…`;
+  return `Chance: ${ofAllSeeds(whole.seeds)} this whole item; ${seedsGive(count)} ${row}.`;
+}
+
+// Draws `count` things a slice at a time, a slice a frame, so that neither
+// a task nor a frame's layout holds the page for long; once `current` turns
+// false, a newer drawing of the same part has taken over.
+function inSlices(count, size, drawSlice, current, done = () => {}) {
+  const next = (from) => {
+    if (!current()) return;
+    const end = Math.min(from + size, count);
+    drawSlice(from, end);
+    if (end < count) requestAnimationFrame(() => next(end)); else done();
+  };
+  next(0);
 }
 
 class PageView {
@@ -89,8 +99,12 @@ class PageView {
     this.entryItems = new WeakMap();  // an entry's element → its item
     this.historyEntries = new Map();  // a history entry's id → its element, drawn once
     this.canShare = typeof navigator.share === 'function';
+    this.uncounted = new Map();      // itemKey → the chance lines still waiting for it
     this.copyKeys = 0;
     this.state = null;
+    this.seen = () => {};
+    // The history's chances are counted for the entries that come into view.
+    this.historyWatch = new IntersectionObserver((sightings) => this.entriesSeen(sightings), { rootMargin: '200px' });
     this.itemToView = false;  // whether the drawn item is to be brought into view once the page is drawn
     this.drawCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
@@ -133,6 +147,17 @@ class PageView {
     return this.entryItems.get(node.closest('.entry'));
   }
 
+  // `seen` hears of the items of the history whose entries come into view.
+  whenSeen(seen) {
+    this.seen = seen;
+  }
+
+  entriesSeen(sightings) {
+    const seen = sightings.filter((sighting) => sighting.isIntersecting).map((sighting) => sighting.target);
+    for (const entry of seen) this.historyWatch.unobserve(entry);
+    if (seen.length > 0) this.seen(seen.map((entry) => this.entryItems.get(entry)));
+  }
+
   // Whether any of the values differs from those the part was last drawn
   // from; the part is then counted as drawn from them.
   changed(part, ...values) {
@@ -150,6 +175,7 @@ class PageView {
     if (this.changed('odds', state.odds)) this.drawOdds(state.odds);
     if (this.changed('search', state.search)) this.drawSearch(state.search);
     if (this.changed('chances', state.chances, state.shown, state.history)) this.drawChances(state.chances);
+    this.drawDrawnChance(state);
     if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
     if (this.changed('storage', state.kept, state.storage)) this.drawStorage(state);
     if (this.changed('notice', state.undo, state.notice)) this.drawNotice(state);
@@ -214,14 +240,14 @@ class PageView {
     }
     if (chance) {
       const chanceLine = element('p', 'Counting its chance…', 'chance');
-      chanceLine.dataset.chanceOf = itemKey(item);
+      // The drawn item's chance is drawn apart, with its whole item's count.
+      if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, itemKey(item));
       entry.append(chanceLine);
     }
     if (note) entry.append(this.noteField(item));
     if (ids) {
       label.id = 'item-label';
       text.id = 'item';
-      entry.querySelector('.chance').id = 'chance';
     }
     return entry;
   }
@@ -311,23 +337,6 @@ class PageView {
     if (shown) this.$('draw-another').textContent = `New seed, ${this.categories.name(shown.letter)}`;
   }
 
-  // An entry stays the same element while its record lives; a note that
-  // changed elsewhere goes into its field unless the person is typing there.
-  drawHistory(history) {
-    const entries = new Map(history.map((item) => {
-      const entry = this.historyEntries.get(item.id)
-        ?? this.itemEntry(item, { actions: ['open', 'copy', 'delete'], note: true });
-      entry.dataset.id = item.id;
-      this.entryItems.set(entry, item);
-      const field = entry.querySelector('input.note');
-      if (field.value !== item.note && this.document.activeElement !== field) field.value = item.note;
-      return [item.id, entry];
-    }));
-    this.historyEntries = entries;
-    placeInOrder(this.$('history'), [...entries.values()]);
-    for (const id of ['clear-history', 'export-text', 'export-json']) this.$(id).disabled = history.length === 0;
-  }
-
   // What the page found in the browser's storage, and each text that it
   // put aside, to download or discard.
   drawStorage({ kept, storage: { found, aside } }) {
@@ -358,17 +367,81 @@ class PageView {
     this.$('undo').hidden = !undo;
   }
 
-  // Every chance line whose count has come in shows it; the drawn item's,
-  // longer than the line it replaces, may take the item off the screen.
+  // The entries that stay keep their place: a draw only adds its own at
+  // the top, and the oldest that no longer fit go.
+  drawHistory(history) {
+    const list = this.$('history');
+    const ids = new Set(history.map(({ id }) => id));
+    for (const [id, entry] of this.historyEntries) {
+      if (ids.has(id)) continue;
+      entry.remove();
+      this.historyWatch.unobserve(entry);
+      this.historyEntries.delete(id);
+    }
+    this.placeEntries(list, history);
+    for (const id of ['clear-history', 'export-text', 'export-json']) this.$(id).disabled = history.length === 0;
+  }
+
+  // A slice at a time, so that a page opened with a full history is ready
+  // at once.
+  placeEntries(list, history) {
+    inSlices(history.length, HISTORY_SLICE, (from, end) => {
+      for (let at = from; at < end; ++at) {
+        const entry = this.historyEntry(history[at]);
+        if (list.children[at] !== entry) list.insertBefore(entry, list.children[at] ?? null);
+      }
+    }, () => this.state.history === history);
+  }
+
+  // An entry stays the same element while its record lives; a note that
+  // changed elsewhere goes into its field unless the person is typing there.
+  historyEntry(item) {
+    let entry = this.historyEntries.get(item.id);
+    if (!entry) {
+      entry = this.itemEntry(item, { actions: ['open', 'copy', 'delete'], note: true });
+      entry.dataset.id = item.id;
+      this.historyEntries.set(item.id, entry);
+      this.historyWatch.observe(entry);
+    }
+    this.entryItems.set(entry, item);
+    const field = entry.querySelector('input.note');
+    if (field.value !== item.note && this.document.activeElement !== field) field.value = item.note;
+    return entry;
+  }
+
+  waitForChance(line, key) {
+    if (!this.uncounted.has(key)) this.uncounted.set(key, new Set());
+    this.uncounted.get(key).add(line);
+  }
+
+  // Every chance line whose count has come in shows it.
   drawChances(chances) {
-    for (const line of this.document.querySelectorAll('[data-chance-of]:not([data-count])')) {
-      const row = chances.get(line.dataset.chanceOf);
+    for (const [key, lines] of this.uncounted) {
+      const row = chances.get(key);
       if (!row) continue;
-      line.dataset.count = row.count;
-      line.textContent = chanceText(row);
-      if (line.id === 'chance') this.itemToView = true;
+      for (const line of lines) {
+        line.dataset.count = row.count;
+        line.textContent = chanceText(row);
+      }
+      this.uncounted.delete(key);
     }
   }
+
+  // The drawn item's chance: its row's count, and where the row leaves out
+  // lines of the item, the count of the whole item.
+  drawDrawnChance({ shown, chances, wholes }) {
+    const line = this.$('chance');
+    const key = shown && itemKey(shown.pile[0]);
+    const row = key && chances.get(key);
+    const whole = key && wholes.get(key);
+    if (!line || !row || !this.changed('drawn-chance', line, row, whole)) return;
+    line.dataset.count = row.count;
+    if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
+    line.textContent = chanceText(row, whole);
+    // Longer than the line it replaces, it may take the item off the screen.
+    this.itemToView = true;
+  }
+
 
   // A copy control says for a moment whether it copied.
   drawCopied(copied) {
@@ -391,35 +464,31 @@ class PageView {
   }
 
   // Once every chance of the shown draw is in, the draw is told whole.
-  drawAnnouncement({ shown, chances }) {
+  drawAnnouncement({ shown, chances, wholes }) {
     if (!shown || this.drawn.get('announced') === shown) return;
     const rows = shown.pile.map((item) => chances.get(itemKey(item)));
-    if (rows.some((row) => !row)) return;
+    const whole = wholes.get(itemKey(shown.pile[0]));
+    if (rows.some((row) => !row) || whole === null) return;
     this.drawn.set('announced', shown);
     this.$('announcement').textContent = shown.pile.map((item, at) =>
       `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
-      + chanceText(rows[at])).join(' ');
+      + chanceText(rows[at], at === 0 ? whole : undefined)).join(' ');
   }
 
-  // The rows go in a slice at a time, each in a task of its own, so that
-  // a category of a thousand items holds the page no longer than a slice.
+  // The rows go in a slice at a time, so that a category of a thousand
+  // items holds the page no longer than a slice.
   drawOdds(odds) {
     const rows = odds && odds.rows ? odds.rows : [];
     const most = rows.length > 0 ? rows[0].count : 1;
     const body = this.$('odds').tBodies[0];
     body.replaceChildren();
     this.oddsComplete = null;
-    const fill = (from) => {
-      if (this.state.odds !== odds) return;  // a newer table took over
-      body.append(...rows.slice(from, from + ODDS_SLICE).map((row) => this.oddsRow(row, most)));
-      if (from + ODDS_SLICE < rows.length) {
-        setTimeout(() => fill(from + ODDS_SLICE), 0);
-      } else {
-        this.oddsComplete = odds;
-        this.markDrawnRow();
-      }
-    };
-    fill(0);
+    inSlices(rows.length, ODDS_SLICE, (from, end) => {
+      body.append(...rows.slice(from, end).map((row) => this.oddsRow(row, most)));
+    }, () => this.state.odds === odds, () => {
+      this.oddsComplete = odds;
+      this.markDrawnRow();
+    });
     this.$('odds-caption').textContent = !odds ? 'Draw an item to see the odds of its category.'
       : !odds.rows ? `${this.categories.name(odds.letter)}: counting…`
         : `${this.categories.name(odds.letter)}: ${numberFormat.format(rows.length)} items`;
@@ -450,15 +519,13 @@ class PageView {
     tableRows.forEach((tableRow, at) => {
       tableRow.classList.toggle('drawn', at === drawnAt);
       if (at === drawnAt) tableRow.setAttribute('aria-current', 'true'); else tableRow.removeAttribute('aria-current');
-      // The rows about the drawn one are laid out even while the box is out
-      // of view, so that they keep their place when it comes into view.
-      tableRow.classList.toggle('near-drawn', drawnAt >= 0 && at >= drawnAt - 3 && at < drawnAt + NEAR_DRAWN);
     });
-    if (drawnAt >= 0) this.scrollOddsTo(tableRows[Math.max(drawnAt - 3, 0)]);
+    if (drawnAt >= 0) requestAnimationFrame(() => this.scrollOddsTo(tableRows[Math.max(drawnAt - 3, 0)]));
   }
 
   // Within the table's own box, to a row's edge under the column names:
-  // the page itself stays where it is.
+  // the page itself stays where it is. In the frame's own layout, once the
+  // page has taken every change of the draw.
   scrollOddsTo(tableRow) {
     const box = this.$('odds').parentElement;
     const rowTop = tableRow.getBoundingClientRect().top;
