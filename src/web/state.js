@@ -23,6 +23,7 @@ class Store {
     this.isLetter = (letter) => categories.has(letter);
     this.blocked = false;        // whether a text that could not be read stays where it is
     this.putAsideText = null;    // the text last put aside, put aside once
+    this.written = null;         // { text, log }: what this tab wrote last, read back without parsing
   }
 
   // { read, kept, found }: what was stored (HistoryLog.readStored), whether
@@ -71,18 +72,24 @@ class Store {
     if (key === Store.KEY) this.blocked = false;
   }
 
+  // The log merged with what a stored text holds, put aside where it cannot be read.
+  mergedWith(text, log) {
+    const stored = text === null ? { records: [] } : HistoryLog.readStored(text, this.isLetter);
+    if (stored.unreadable) this.putAside(text);
+    return stored.unreadable ? log : HistoryLog.merge(log, stored.records);
+  }
+
   // Keeps the seed's text, the count and the log merged with what another
   // tab stored since: { kept, log }, the log as merged.
   save({ seedText, count, log }) {
     if (this.blocked) return { kept: true, log };
     try {
       const text = localStorage.getItem(Store.KEY);
-      const stored = text === null ? { records: [] } : HistoryLog.readStored(text, this.isLetter);
-      if (stored.unreadable) this.putAside(text);
+      const merged = this.written?.text === text ? HistoryLog.merge(log, this.written.log) : this.mergedWith(text, log);
       if (this.blocked) return { kept: true, log };
-      const merged = stored.unreadable ? log : HistoryLog.merge(log, stored.records);
       const next = HistoryLog.storedText({ seedText, count, records: merged });
       if (next !== text) localStorage.setItem(Store.KEY, next);
+      this.written = { text: next, log: merged };
       return { kept: true, log: merged };
     } catch {
       return { kept: false, log };

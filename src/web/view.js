@@ -403,6 +403,7 @@ class PageView {
       this.historyEntries.set(item.id, entry);
       this.historyWatch.observe(entry);
     }
+    if (this.entryItems.get(entry) === item) return entry;
     this.entryItems.set(entry, item);
     const field = entry.querySelector('input.note');
     if (field.value !== item.note && this.document.activeElement !== field) field.value = item.note;
