@@ -116,8 +116,9 @@ class HistoryTest(browser.BrowserTest):
 
             def next_file(name_end):
                 def arrived(_):
+                    # Whole: renamed from its partial name and written (no download here is empty).
                     done = [path for path in pathlib.Path(folder).iterdir()
-                            if path.name.endswith(name_end) and path not in seen]
+                            if path.name.endswith(name_end) and path not in seen and path.stat().st_size > 0]
                     return done[0] if done else None
                 path = WebDriverWait(driver, 10).until(arrived, f"no download ending {name_end}")
                 seen.add(path)
