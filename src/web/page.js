@@ -151,14 +151,22 @@
     }
 
     // ----- Counting, whose answers come late. -----
-    function countChances(items) {
-      for (const item of items) {
-        if (state.chances.has(itemKey(item))) continue;
-        counting.chanceOf(item.letter, item.seed).then((row) => {
-          state.chances.set(itemKey(item), row);
+    // The chance of an item, asked for once: a promise of its row.
+    const chancesAsked = new Map();
+    function chanceOf(item) {
+      const key = itemKey(item);
+      if (!chancesAsked.has(key)) {
+        chancesAsked.set(key, counting.chanceOf(item.letter, item.seed).then((row) => {
+          state.chances.set(key, row);
           render();
-        });
+          return row;
+        }));
       }
+      return chancesAsked.get(key);
+    }
+
+    function countChances(items) {
+      items.forEach(chanceOf);
     }
 
     function countOdds(letter) {
@@ -366,6 +374,7 @@
         return historyEntries.get(item);
       }));
       $('clear-history').disabled = state.history.length === 0;
+      $('print-history').disabled = state.history.length === 0;
     }
 
     // Every chance line whose count has come in shows it.
@@ -588,6 +597,14 @@
     $('found-more').addEventListener('click', () => searchPart(state.search.offset + FOUND_LIMIT));
     $('found-previous').addEventListener('click', () => searchPart(Math.max(state.search.offset - FOUND_LIMIT, 0)));
     $('clear-history').addEventListener('click', () => change({ history: [] }));
+    // The history goes on paper from its own control alone, once every
+    // chance in it is counted; then printing gives the item again.
+    $('print-history').addEventListener('click', async () => {
+      await Promise.all(state.history.map(chanceOf));
+      document.body.dataset.print = 'history';
+      window.print();
+    });
+    window.addEventListener('afterprint', () => { delete document.body.dataset.print; });
     $('copy-link').addEventListener('click', (event) => copyWithFeedback(event.currentTarget, location.href));
     $('copy-pile').addEventListener('click', (event) => {
       if (state.shown) copyWithFeedback(event.currentTarget, copiedText(state.shown.pile));

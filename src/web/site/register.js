@@ -18,7 +18,7 @@ if ('serviceWorker' in navigator) {
 
 function showUpdateReady() {
   if (document.getElementById('update-ready')) return;
-  const notice = document.createElement('p');
+  const notice = document.createElement('div');
   notice.id = 'update-ready';
   notice.setAttribute('role', 'status');
   const load = document.createElement('button');
