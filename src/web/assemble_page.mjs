@@ -15,13 +15,21 @@ const read = (path) => readFileSync(path, 'utf8');
 const SITE_COPIES = ['manifest.webmanifest', 'robots.txt', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'";
 
+// The page's own script, its parts by role in the order that each needs
+// the ones before it, joined in one function of their own.
+const PAGE_PARTS = ['items.js', 'state.js', 'address.js', 'view.js', 'actions.js', 'page.js'];
+function pageScript() {
+  const parts = PAGE_PARTS.map((part) => `// ----- ${part} -----\n${read(join(sourceDir, part))}`);
+  return `(() => {\n'use strict';\n${parts.join('\n')}})();\n`;
+}
+
 // The texts of style and script elements: inside them only "</" could end
 // the element early.
 const elementTexts = {
   PAGE_STYLE: read(join(sourceDir, 'page.css')),
   LIBRARY_SCRIPT: read(join(sourceDir, 'library.js')),
   COUNTING_SCRIPT: read(join(sourceDir, 'counting.js')),
-  PAGE_SCRIPT: read(join(sourceDir, 'page.js')),
+  PAGE_SCRIPT: pageScript(),
   MODULE_SCRIPT: read(moduleScript),
   MODULE_BINARY: readFileSync(moduleBinary).toString('base64'),
 };

@@ -3,10 +3,11 @@
 // drawn item and the seed finder. They run in Web Workers, each with its own
 // instance of the module, so that the page's thread never waits for them:
 // one worker counts the odds of every category as soon as it starts, the
-// other searches. Every answer is a promise. A search still open when a new
-// one is asked for is dropped, its promise never settles: no late answer
-// replaces a newer one. The workers are made from the page's own scripts, so
-// that the page asks for no file.
+// other searches. Every answer is a promise. The odds and the search are
+// questions of a kind: an answer to one of them that a newer question of
+// its kind has overtaken is dropped here, its promise never settles, so
+// that no late answer replaces a newer one. The workers are made from the
+// page's own scripts, so that the page asks for no file.
 class Counting {
   // The ids of the page's scripts that a worker runs, in order.
   static SCRIPTS = ['magic-item-module', 'magic-item-library', 'magic-item-counting'];
@@ -21,6 +22,7 @@ class Counting {
     this.workerUrl = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
     this.moduleBase64 = moduleBase64;
     this.nextId = 0;
+    this.newest = new Map();  // kind → the id of its newest question
     this.search = null;  // the search still open: { id, worker }
     this.oddsWorker = this.startWorker({ countAll: true });
     this.searchWorker = this.startWorker({});
@@ -49,16 +51,30 @@ class Counting {
     return worker;
   }
 
-  ask(worker, method, args) {
+  // The one place where late answers are dropped: the answer to a question
+  // of a kind settles only while no newer question of that kind was asked.
+  ask(worker, method, args, kind) {
     const id = this.nextId++;
-    const answer = new Promise((resolve, reject) => { worker.answers.set(id, { resolve, reject }); });
+    if (kind) this.newest.set(kind, id);
+    const isNewest = () => !kind || this.newest.get(kind) === id;
+    const answer = new Promise((resolve, reject) => {
+      worker.answers.set(id, {
+        resolve: (result) => { if (isNewest()) resolve(result); },
+        reject: (failure) => { if (isNewest()) reject(failure); },
+      });
+    });
     worker.postMessage({ id, method, args });
     return { id, answer };
   }
 
+  // No answer still to come to a question of the kind settles.
+  withdraw(kind) {
+    this.newest.delete(kind);
+  }
+
   // The catalog's odds of the letter: [{ count, percent, item, numbers, firstSeed }].
   odds(letter) {
-    return this.ask(this.oddsWorker, 'odds', [letter]).answer;
+    return this.ask(this.oddsWorker, 'odds', [letter], 'odds').answer;
   }
 
   // The row of the odds that holds this seed's item.
@@ -74,7 +90,7 @@ class Counting {
       this.searchWorker.terminate();
       this.searchWorker = this.startWorker({});
     }
-    const { id, answer } = this.ask(this.searchWorker, 'find', [text, letters, offset, limit]);
+    const { id, answer } = this.ask(this.searchWorker, 'find', [text, letters, offset, limit], 'find');
     this.search = { id, worker: this.searchWorker };
     return answer;
   }

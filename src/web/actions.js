@@ -1,0 +1,257 @@
+// The actions: each event of the page a change of the state. A click, a key,
+// a link and back or forward all come to one path: a draw asked for here
+// sets the address, and route() shows the draw that the address names.
+const FOUND_LIMIT = 200;
+const PROGRAM_STOPS = 'The program would stop here with run-time error 106.';
+const COPIED_FOR = 1500;  // ms that a copy control says whether it copied
+
+class PageActions {
+  constructor({ library, categories, addresses, state, view, counting }) {
+    Object.assign(this, { library, categories, addresses, state, view, counting });
+    this.chanceAnswers = new Map();  // itemKey → the promise of its row, asked for once
+  }
+
+  change(changes) {
+    this.state.change(changes);
+  }
+
+  $(id) {
+    return document.getElementById(id);
+  }
+
+  // The items of a draw, in the order of their seeds.
+  pileOf({ seed, letter, count }) {
+    return Array.from({ length: count }, (_, at) => itemOf(this.library, wrapSeed(seed + at), letter));
+  }
+
+  // The fields as they stand, as the state holds them: the count is 1 to 20.
+  fields(seedText = this.$('seed').value, countText = this.$('count').value) {
+    return { ...this.addresses.seedFields(seedText), count: countOf(countText) };
+  }
+
+  // ----- Counting, whose answers come late. -----
+  // Settles once every item's chance is in.
+  countChances(items) {
+    const { chances } = this.state.get();
+    const uncounted = items.filter((item) => !chances.has(itemKey(item)));
+    if (uncounted.length > 0) {
+      this.change({ chances: new Map([...chances, ...uncounted.map((item) => [itemKey(item), null])]) });
+    }
+    for (const item of uncounted) {
+      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed).then((row) => {
+        this.change({ chances: new Map(this.state.get().chances).set(itemKey(item), row) });
+      }));
+    }
+    return Promise.all(items.map((item) => this.chanceAnswers.get(itemKey(item))));
+  }
+
+  countOdds(letter) {
+    const { odds } = this.state.get();
+    if (odds && odds.letter === letter) return;
+    this.change({ odds: { letter, rows: null } });
+    this.counting.odds(letter).then((rows) => this.change({ odds: { letter, rows } }));
+  }
+
+  // The part of the matches from `offset` on.
+  search(text, letters, offset = 0) {
+    const question = { text, letters, offset, answer: null };
+    if (text.trim() === '') {
+      this.counting.withdraw('find');
+      this.change({ search: { ...question, empty: true } });
+      return;
+    }
+    this.change({ search: question });
+    this.counting.find(text, letters, offset, FOUND_LIMIT).then((answer) =>
+      this.change({ search: { ...question, answer } }));
+  }
+
+  searchPart(offset) {
+    const { text, letters } = this.state.get().search;
+    this.search(text, letters, offset);
+  }
+
+  // ----- Drawing. -----
+  // Shows a draw, with the other changes that come with it; a draw the user
+  // asked for goes into the history, one that back or forward brings back
+  // does not.
+  show(draw, record, changes = {}) {
+    let pile;
+    try {
+      pile = this.pileOf(draw);
+    } catch (failure) {
+      // No seed reaches a stop of the tables, but the page says so if one did.
+      this.change({ ...changes, shown: null, problem: `The item stopped with a run-time error, as the program would: ${failure}` });
+      return;
+    }
+    const state = { ...this.state.get(), ...changes };
+    const seedText = this.addresses.readSeed(state.seedText).seed === draw.seed ? state.seedText : String(draw.seed);
+    const history = record ? [...pile, ...state.history].slice(0, HISTORY_LIMIT) : state.history;
+    const rolls = this.library.rolls(draw.letter, pile[0].seed);
+    this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '',
+      ...this.addresses.seedFields(seedText), count: draw.count, history });
+    this.countChances(pile);
+    this.countOdds(draw.letter);
+  }
+
+  // Draws what the address names.
+  route(record) {
+    const { draw, problem } = this.addresses.read(location.hash);
+    const settled = { askedAddress: null };
+    if (draw) this.show(draw, record, settled);
+    else this.change({ ...settled, shown: null, problem: problem ?? '' });
+  }
+
+  // A draw asked for with the seed and the count of the fields; whether
+  // their seed is one.
+  ask(letter, fields = this.fields()) {
+    const { seed, problem } = this.addresses.readSeed(fields.seedText);
+    if (problem) {
+      this.change({ ...fields, shown: null, problem: `${problem} ${PROGRAM_STOPS}` });
+      return false;
+    }
+    const draw = { seed, letter, count: fields.count };
+    const address = addressOf(draw);
+    if (location.hash === address) {
+      this.show(draw, true, fields);
+    } else {
+      this.change({ ...fields, askedAddress: address });
+      location.hash = address;
+    }
+    return true;
+  }
+
+  async copy(key, text) {
+    const copied = { key, outcome: (await copyText(text)) ? 'Copied' : 'Copy failed' };
+    this.change({ copied });
+    setTimeout(() => {
+      if (this.state.get().copied === copied) this.change({ copied: null });
+    }, COPIED_FOR);
+  }
+
+  // ----- The events. -----
+  listen() {
+    this.listenToTheFields();
+    this.listenToTheKeys();
+    this.listenToTheButtons();
+    window.addEventListener('hashchange', () => this.route(location.hash === this.state.get().askedAddress));
+  }
+
+  listenToTheFields() {
+    this.$('seed').addEventListener('input', (event) =>
+      this.change({ ...this.addresses.seedFields(event.target.value), problem: '' }));
+    // A count being typed anew is left alone until it holds something.
+    this.$('count').addEventListener('change', () => {
+      if (this.$('count').value.trim() !== '') this.change(this.fields());
+    });
+    this.$('find-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.search(this.$('find').value, this.$('find-letter').value);
+    });
+  }
+
+  // Enter in the seed field, then a letter, as at the program's prompt.
+  listenToTheKeys() {
+    this.$('seed').addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      const fields = this.fields();
+      const { problem } = this.addresses.readSeed(fields.seedText);
+      if (problem) this.change({ ...fields, shown: null, problem: `${problem} ${PROGRAM_STOPS}` });
+      else this.change({ ...fields, problem: '', hint: 'Now press a category’s letter.', focus: { target: 'categories' } });
+    });
+    // A letter draws only where the letters are: in the grid of categories,
+    // where Enter in the seed field leads. Elsewhere a key is the control's.
+    document.addEventListener('keydown', (event) => {
+      if (!this.$('categories').contains(event.target)) return;
+      if (event.ctrlKey || event.altKey || event.metaKey || event.key.length !== 1 || event.key === ' ') return;
+      event.preventDefault();
+      this.letterKey(event.key);
+    });
+  }
+
+  letterKey(key) {
+    const letter = key.toLowerCase();
+    if (!this.categories.has(letter)) {
+      const hint = letter === 'q' ? 'q quits the program at the console; the page has nothing to quit.'
+        : `“${key}” names no category.`;
+      this.change({ hint: `${hint} Press a category’s letter, or t for true random.` });
+      return;
+    }
+    // Ready for the next seed, with the item left in view.
+    if (this.ask(letter)) this.change({ focus: { target: 'seed', select: true } });
+  }
+
+  listenToTheButtons() {
+    this.$('category-buttons').addEventListener('click', (event) => {
+      const categoryButton = event.target.closest('button[data-letter]');
+      if (categoryButton) this.ask(categoryButton.dataset.letter);
+    });
+    document.addEventListener('click', (event) => {
+      const control = event.target.closest('button[data-action]');
+      if (control) this.entryAction(control, this.view.itemOf(control));
+    });
+    this.$('new-seed').addEventListener('click', () => {
+      this.change({ ...this.addresses.seedFields(String(crypto.getRandomValues(new Int16Array(1))[0])), problem: '' });
+    });
+    this.$('found-more').addEventListener('click', () => this.searchPart(this.state.get().search.offset + FOUND_LIMIT));
+    this.$('found-previous').addEventListener('click', () =>
+      this.searchPart(Math.max(this.state.get().search.offset - FOUND_LIMIT, 0)));
+    this.$('clear-history').addEventListener('click', () => this.change({ history: [] }));
+    this.$('print-history').addEventListener('click', () => this.printHistory());
+    window.addEventListener('afterprint', () => this.change({ printing: null }));
+    this.$('copy-link').addEventListener('click', () => this.copy('copy-link', location.href));
+    this.$('copy-pile').addEventListener('click', () => {
+      const { shown } = this.state.get();
+      if (shown) this.copy('copy-pile', this.categories.copiedText(shown.pile));
+    });
+  }
+
+  // The history goes on paper from its own control alone, once every chance
+  // in it is in; printing gives the draw again afterwards.
+  async printHistory() {
+    await this.countChances(this.state.get().history);
+    this.change({ printing: 'history' });
+    window.print();
+  }
+
+  // An entry's Copy, or a found item's Draw, which draws it as the drawn item.
+  entryAction(control, item) {
+    if (control.dataset.action === 'copy') {
+      this.copy(control.dataset.copyKey, this.categories.copiedText([item]));
+    } else {
+      this.ask(item.letter, this.fields(String(item.seed), '1'));
+      this.change({ focus: { target: 'item-section', scroll: true } });
+    }
+  }
+
+  // An address opened cold draws at once; a reload of the draw that is
+  // newest in the history does not add it again.
+  open() {
+    const { history } = this.state.get();
+    const opened = this.addresses.read(location.hash).draw;
+    const isNewest = opened && opened.count <= history.length && history.slice(0, opened.count)
+      .every((item, at) => item.letter === opened.letter && item.seed === wrapSeed(opened.seed + at));
+    this.route(!isNewest);
+    this.countChances(history);
+    this.counting.counted.then(() => this.change({ counted: true }));
+  }
+}
+
+// The clipboard, or where the browser refuses it, a copy from a scratch
+// field that no one sees.
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    const scratch = document.createElement('textarea');
+    scratch.value = text;
+    scratch.setAttribute('readonly', '');
+    scratch.className = 'scratch';
+    document.body.append(scratch);
+    scratch.select();
+    const copied = document.execCommand('copy');
+    scratch.remove();
+    return copied;
+  }
+}

@@ -1,0 +1,356 @@
+// The view: the page drawn from the state, and nothing else. It asks the
+// module nothing and changes no state; it draws again only the parts whose
+// state changed, and it never writes into a field over what the person
+// has typed there. Every text goes in as text, never as markup.
+const ODDS_SLICE = 100;
+const NEAR_DRAWN = 30;  // more rows than the odds' box shows
+const numberFormat = new Intl.NumberFormat('en');
+
+function element(tag, text, className) {
+  const node = document.createElement(tag);
+  if (text !== undefined) node.textContent = text;
+  if (className) node.className = className;
+  return node;
+}
+
+function button(text, className) {
+  const node = element('button', text, className);
+  node.type = 'button';
+  return node;
+}
+
+// The chance is the count of the item's row in the catalog's odds. The
+// row is named as the odds name it, its first line with the rolled numbers
+// as #, so that the count is not read as that of these very charges or of
+// this weapon's mind.
+function chanceText({ count, percent, item }) {
+  return `Chance: ${numberFormat.format(count)} of the 65,536 seeds `
+    + `${count === 1 ? 'gives' : 'give'} “${item}” (${percent}\u00a0%).`;
+}
+
+class PageView {
+  constructor(document, categories) {
+    this.document = document;
+    this.categories = categories;
+    this.drawn = new Map();          // part → the state it was last drawn from
+    this.written = new Map();        // field → the value last written into it
+    this.entryItems = new WeakMap();  // an entry's element → its item
+    this.historyEntries = new WeakMap();  // an item of the history → its entry, drawn once
+    this.copyKeys = 0;
+    this.state = null;
+    this.drawCategories();
+    for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
+  }
+
+  $(id) {
+    return this.document.getElementById(id);
+  }
+
+  // The category buttons and the search's choice of category, drawn once.
+  drawCategories() {
+    for (const { letter, label } of this.categories.list) {
+      const categoryButton = button();
+      categoryButton.dataset.letter = letter;
+      categoryButton.append(element('span', letter, 'letter'), element('span', label, 'label'));
+      categoryButton.setAttribute('aria-keyshortcuts', letter);
+      this.$('category-buttons').append(categoryButton);
+      const option = element('option', `${letter} ${label}`);
+      option.value = letter;
+      this.$('find-letter').append(option);
+    }
+  }
+
+  // The item of the entry that holds this node, for the actions.
+  itemOf(node) {
+    return this.entryItems.get(node.closest('.entry'));
+  }
+
+  // Whether any of the values differs from those the part was last drawn
+  // from; the part is then counted as drawn from them.
+  changed(part, ...values) {
+    const last = this.drawn.get(part);
+    if (last && last.length === values.length && last.every((value, at) => value === values[at])) return false;
+    this.drawn.set(part, values);
+    return true;
+  }
+
+  render(state) {
+    this.state = state;
+    this.drawFields(state);
+    if (this.changed('shown', state.shown)) this.drawShown(state.shown);
+    if (this.changed('history', state.history)) this.drawHistory(state.history);
+    if (this.changed('odds', state.odds)) this.drawOdds(state.odds);
+    if (this.changed('search', state.search)) this.drawSearch(state.search);
+    if (this.changed('chances', state.chances, state.shown, state.history)) this.drawChances(state.chances);
+    if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
+    if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
+    this.$('storage-note').textContent = state.kept ? ''
+      : 'This browser keeps nothing for the page: the history will not be kept.';
+    this.$('storage-note').hidden = state.kept;
+    if (state.counted) this.document.body.dataset.counted = 'true';
+    if (state.printing) this.document.body.dataset.print = state.printing; else delete this.document.body.dataset.print;
+    this.drawAnnouncement(state);
+    this.markDrawnRow();
+  }
+
+  markReady() {
+    this.document.body.dataset.ready = 'true';
+    performance.mark('magic-item-ready');
+  }
+
+  // A field takes the state's value when that value changes, unless the
+  // person is typing something else in it (`reading` gives what its text
+  // asks for); a field changed with no input event keeps its text while the
+  // state's value stays.
+  writeField(field, value, reading = (text) => text) {
+    if (value === this.written.get(field)) return;
+    this.written.set(field, value);
+    const editing = this.document.activeElement === field && reading(field.value) !== value;
+    if (!editing) field.value = value;
+  }
+
+  drawFields({ seedText, count, seedCounts, problem, hint }) {
+    const seedField = this.$('seed');
+    this.writeField(seedField, seedText);
+    this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
+    this.$('seed-value').textContent = seedCounts === undefined ? '' : `Seed that counts: ${seedCounts}`;
+    this.$('seed-error').textContent = problem;
+    this.$('seed-error').hidden = problem === '';
+    if (problem) seedField.setAttribute('aria-invalid', 'true'); else seedField.removeAttribute('aria-invalid');
+    this.$('letter-hint').textContent = hint;
+  }
+
+  // The entry of an item, for the drawn item, the pile, the history and
+  // the search: the seed and the category, the item (each line its own
+  // block, so that a long line wraps under itself), its chance and its
+  // button.
+  itemEntry(item, { tag = 'li', ids = false, chance = true, action = 'copy' } = {}) {
+    const entry = element(tag, undefined, 'entry');
+    entry.dataset.seed = item.seed;
+    entry.dataset.letter = item.letter;
+    this.entryItems.set(entry, item);
+    const heading = element('div', undefined, 'entry-heading');
+    const label = element('span', `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`,
+      'entry-label');
+    heading.append(label, this.entryButton(item, action));
+    const text = element('pre', undefined, 'item');
+    text.append(...shownText(item.text).split(/(?<=\n)/).map((line) => element('span', line, 'line')));
+    entry.append(heading, text);
+    if (!item.text.endsWith('\n')) {
+      entry.append(element('p', 'The last line is left open: at the console, the next prompt continues it.',
+        'help open-line'));
+    }
+    if (chance) {
+      const chanceLine = element('p', 'Counting its chance…', 'chance');
+      chanceLine.dataset.chanceOf = itemKey(item);
+      entry.append(chanceLine);
+    }
+    if (ids) {
+      label.id = 'item-label';
+      text.id = 'item';
+      entry.querySelector('.chance').id = 'chance';
+    }
+    return entry;
+  }
+
+  // An entry's Copy, or the search's Draw.
+  entryButton(item, action) {
+    const label = this.categories.label(item.letter);
+    const control = button(action === 'copy' ? 'Copy' : 'Draw', 'small');
+    control.dataset.action = action;
+    if (action === 'copy') {
+      control.dataset.copyKey = `entry-${this.copyKeys++}`;
+      control.setAttribute('aria-label', `Copy the item of seed ${item.seed}, ${label}`);
+    } else {
+      control.setAttribute('aria-label', `Draw seed ${item.seed}, ${label}`);
+    }
+    return control;
+  }
+
+  // How the drawn item was rolled, closed until opened: every roll in the
+  // order drawn, its die and value, the table and row it read with the
+  // row's chance, and what it gave.
+  rollsSection(rolls) {
+    const section = element('details', undefined, 'rolls');
+    section.append(element('summary', 'How it was rolled'));
+    const list = element('ol', undefined, 'roll-list');
+    list.id = 'rolls';
+    list.append(...rolls.map((roll) => {
+      const entry = element('li');
+      entry.dataset.die = roll.die;
+      entry.dataset.value = roll.value;
+      const row = roll.row === '-' ? '' : ` row ${roll.row}`;
+      const chance = roll.chance ? ` (${roll.chance})` : '';
+      entry.append(element('span', `d${roll.die} rolled ${roll.value}`, 'roll-die'), ' — ',
+        element('span', `${roll.table || 'drawn'}${row}${chance}`, 'roll-table'), ': ',
+        element('span', roll.gives, 'roll-gives'));
+      return entry;
+    }));
+    section.append(list);
+    return section;
+  }
+
+  // With nothing drawn, the item's place is there and empty.
+  emptyItem() {
+    const text = element('pre', undefined, 'item');
+    text.id = 'item';
+    text.hidden = true;
+    return text;
+  }
+
+  drawShown(shown) {
+    const [first, ...rest] = shown ? shown.pile : [];
+    this.$('shown').replaceChildren(...(first
+      ? [this.itemEntry(first, { tag: 'div', ids: true }), this.rollsSection(shown.rolls)]
+      : [element('p', 'Type a seed and pick a category.', 'help'), this.emptyItem()]));
+    this.$('pile').replaceChildren(...rest.map((item) => this.itemEntry(item)));
+    this.$('copy-link').hidden = !shown;
+    this.$('copy-pile').hidden = !shown || shown.count === 1;
+  }
+
+  drawHistory(history) {
+    this.$('history').replaceChildren(...history.map((item) => {
+      if (!this.historyEntries.has(item)) this.historyEntries.set(item, this.itemEntry(item));
+      return this.historyEntries.get(item);
+    }));
+    this.$('clear-history').disabled = history.length === 0;
+    this.$('print-history').disabled = history.length === 0;
+  }
+
+  // Every chance line whose count has come in shows it.
+  drawChances(chances) {
+    for (const line of this.document.querySelectorAll('[data-chance-of]:not([data-count])')) {
+      const row = chances.get(line.dataset.chanceOf);
+      if (!row) continue;
+      line.dataset.count = row.count;
+      line.textContent = chanceText(row);
+    }
+  }
+
+  // A copy control says for a moment whether it copied.
+  drawCopied(copied) {
+    for (const control of this.document.querySelectorAll('[data-copy-key][data-label]')) {
+      control.textContent = control.dataset.label;
+      delete control.dataset.label;
+    }
+    const control = copied && this.document.querySelector(`[data-copy-key="${copied.key}"]`);
+    if (!control) return;
+    control.dataset.label = control.textContent;
+    control.textContent = copied.outcome;
+  }
+
+  drawFocus(focus) {
+    if (!focus) return;
+    const target = this.$(focus.target);
+    target.focus({ preventScroll: true });
+    if (focus.select) target.select();
+    if (focus.scroll) target.scrollIntoView({ block: 'nearest' });
+  }
+
+  // Once every chance of the shown draw is in, the draw is told whole.
+  drawAnnouncement({ shown, chances }) {
+    if (!shown || this.drawn.get('announced') === shown) return;
+    const rows = shown.pile.map((item) => chances.get(itemKey(item)));
+    if (rows.some((row) => !row)) return;
+    this.drawn.set('announced', shown);
+    this.$('announcement').textContent = shown.pile.map((item, at) =>
+      `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
+      + chanceText(rows[at])).join(' ');
+  }
+
+  // The rows go in a slice at a time, each in a task of its own, so that
+  // a category of a thousand items holds the page no longer than a slice.
+  drawOdds(odds) {
+    const rows = odds && odds.rows ? odds.rows : [];
+    const most = rows.length > 0 ? rows[0].count : 1;
+    const body = this.$('odds').tBodies[0];
+    body.replaceChildren();
+    this.oddsComplete = null;
+    const fill = (from) => {
+      if (this.state.odds !== odds) return;  // a newer table took over
+      body.append(...rows.slice(from, from + ODDS_SLICE).map((row) => this.oddsRow(row, most)));
+      if (from + ODDS_SLICE < rows.length) {
+        setTimeout(() => fill(from + ODDS_SLICE), 0);
+      } else {
+        this.oddsComplete = odds;
+        this.markDrawnRow();
+      }
+    };
+    fill(0);
+    this.$('odds-caption').textContent = !odds ? 'Draw an item to see the odds of its category.'
+      : !odds.rows ? `${this.categories.name(odds.letter)}: counting…`
+        : `${this.categories.name(odds.letter)}: ${numberFormat.format(rows.length)} items`;
+  }
+
+  oddsRow(row, most) {
+    const tableRow = element('tr');
+    tableRow.dataset.firstSeed = row.firstSeed;
+    const bar = element('span', undefined, 'bar');
+    bar.style.width = `${Math.max(row.count / most * 100, 0.5)}%`;
+    const percentCell = element('td', undefined, 'number percent');
+    percentCell.append(element('span', row.percent), bar);
+    tableRow.append(element('td', String(row.count), 'number'), percentCell, element('td', row.item, 'odds-item'),
+      element('td', row.numbers, 'odds-numbers'));
+    return tableRow;
+  }
+
+  // The shown item's row stands out, with a few rows above it in view.
+  markDrawnRow() {
+    const { shown, odds, chances } = this.state;
+    if (this.oddsComplete !== odds) return;
+    const drawnRow = shown && chances.get(itemKey(shown.pile[0]));
+    const mark = odds && odds.rows && drawnRow && odds.letter === shown.letter ? drawnRow.item : null;
+    if (!this.changed('drawn-row', mark, odds)) return;
+    const tableRows = [...this.$('odds').tBodies[0].rows];
+    const drawnAt = mark === null ? -1 : tableRows.findIndex((tableRow) => tableRow.cells[2].textContent === mark);
+    tableRows.forEach((tableRow, at) => {
+      tableRow.classList.toggle('drawn', at === drawnAt);
+      if (at === drawnAt) tableRow.setAttribute('aria-current', 'true'); else tableRow.removeAttribute('aria-current');
+      // The rows about the drawn one are laid out even while the box is out
+      // of view, so that they keep their place when it comes into view.
+      tableRow.classList.toggle('near-drawn', drawnAt >= 0 && at >= drawnAt - 3 && at < drawnAt + NEAR_DRAWN);
+    });
+    if (drawnAt >= 0) this.scrollOddsTo(tableRows[Math.max(drawnAt - 3, 0)]);
+  }
+
+  // Within the table's own box, to a row's edge under the column names:
+  // the page itself stays where it is.
+  scrollOddsTo(tableRow) {
+    const box = this.$('odds').parentElement;
+    const rowTop = tableRow.getBoundingClientRect().top;
+    box.scrollTop += rowTop - box.getBoundingClientRect().top - box.clientTop - this.$('odds').tHead.offsetHeight;
+  }
+
+  drawSearch(search) {
+    const summary = this.$('found-summary');
+    const answer = search && search.answer;
+    summary.textContent = !search ? '' : search.empty ? 'Type some of the item’s text.'
+      : !answer ? 'Searching every seed…' : this.foundSummary(search, answer);
+    if (answer) {
+      summary.dataset.matches = answer.matches;
+      summary.dataset.seeds = answer.seeds;
+    } else {
+      delete summary.dataset.matches;
+      delete summary.dataset.seeds;
+    }
+    this.$('found').replaceChildren(...(answer ? answer.found : []).map((item) =>
+      this.itemEntry(item, { chance: false, action: 'draw' })));
+    this.$('found').scrollTop = 0;
+    this.$('found-previous').hidden = !answer || search.offset === 0;
+    this.$('found-more').hidden = !answer || search.offset + answer.found.length >= answer.matches;
+  }
+
+  // Over every category a seed may match in several: the summary counts
+  // the matches as seed-and-category pairs, and the distinct seeds.
+  foundSummary({ text, letters, offset }, { matches, seeds, found }) {
+    const where = letters ? this.categories.name(letters) : 'every category';
+    if (matches === 0) return `No seed gives an item with “${text}” in ${where}.`;
+    const number = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
+    const counted = letters ? number(matches, 'seed gives', 'seeds give')
+      : `${number(matches, 'match (a seed-and-category pair)', 'matches (seed-and-category pairs)')} from `
+        + `${number(seeds, 'distinct seed', 'distinct seeds')} ${matches === 1 ? 'gives' : 'give'}`;
+    const part = matches > found.length
+      ? ` Shown: ${numberFormat.format(offset + 1)} to ${numberFormat.format(offset + found.length)}.` : '';
+    return `${counted} an item with “${text}” in ${where}.${part}`;
+  }
+}
