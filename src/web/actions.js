@@ -199,11 +199,18 @@ class PageActions {
     this.$('clear-history').addEventListener('click', () => this.change({ history: [] }));
     this.$('print-history').addEventListener('click', () => this.printHistory());
     window.addEventListener('afterprint', () => this.change({ printing: null }));
-    this.$('copy-link').addEventListener('click', () => this.copy('copy-link', location.href));
+    this.$('copy-link').addEventListener('click', () => this.copyLink());
     this.$('copy-pile').addEventListener('click', () => {
       const { shown } = this.state.get();
       if (shown) this.copy('copy-pile', this.categories.copiedText(shown.pile));
     });
+  }
+
+  // The link of a page opened from disk names a file on this computer, which
+  // the page then says.
+  copyLink() {
+    if (location.protocol === 'file:') this.change({ localLink: this.state.get().shown });
+    this.copy('copy-link', location.href);
   }
 
   // The history goes on paper from its own control alone, once every chance

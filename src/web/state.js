@@ -69,6 +69,7 @@ function openingState({ stored, kept }, seedText, categories, itemOf) {
     focus: null,      // { target, select, scroll }: where a key or a click sends the focus
     counted: false,   // whether the odds of every category are counted
     printing: null,   // what goes on paper in place of the draw: 'history', or null
+    localLink: null,  // the shown draw whose link was copied from a page on disk
   };
 }
 

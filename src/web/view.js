@@ -5,6 +5,8 @@
 const ODDS_SLICE = 100;
 const NEAR_DRAWN = 30;  // more rows than the odds' box shows
 const numberFormat = new Intl.NumberFormat('en');
+const LOCAL_LINK = 'This link opens the page from a file on this computer: it works on this computer only. '
+  + 'On another device, the same seed and category give the same item.';
 
 function element(tag, text, className) {
   const node = document.createElement(tag);
@@ -88,6 +90,7 @@ class PageView {
       : 'This browser keeps nothing for the page: the history will not be kept.';
     this.$('storage-note').hidden = state.kept;
     if (state.counted) this.document.body.dataset.counted = 'true';
+    this.drawLinkNote(state);
     if (state.printing) this.document.body.dataset.print = state.printing; else delete this.document.body.dataset.print;
     this.drawAnnouncement(state);
     this.markDrawnRow();
@@ -237,6 +240,13 @@ class PageView {
     if (!control) return;
     control.dataset.label = control.textContent;
     control.textContent = copied.outcome;
+  }
+
+  drawLinkNote({ localLink, shown }) {
+    const note = this.$('link-note');
+    const local = localLink !== null && localLink === shown;
+    note.textContent = local ? LOCAL_LINK : '';
+    note.hidden = !local;
   }
 
   drawFocus(focus) {

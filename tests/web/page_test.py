@@ -377,6 +377,13 @@ class PageTest(browser.BrowserTest):
                 WebDriverWait(self.driver, 10).until(lambda d, button=button: button.text == "Copied")
                 self.assertEqual(self.clipboard(), expected)
         self.assertTrue(self.driver.current_url.endswith("#seed=6761&letter=b&count=3"))
+        # A link to the page on disk travels no further than this computer.
+        note = self.by_id("link-note")
+        self.assertTrue(note.is_displayed())
+        self.assertEqual(note.text, "This link opens the page from a file on this computer: it works on this "
+                                    "computer only. On another device, the same seed and category give the same item.")
+        self.draw("6764", "b")
+        self.assertFalse(note.is_displayed())
 
     def test_the_print_layout_shows_the_draw_whole_and_no_control(self):
         self.set_count(20)

@@ -68,6 +68,9 @@ class SiteTest(BrowserTest):
             with self.subTest(letter):
                 self.draw("$2A", letter)
                 self.assertEqual(self.item_text(), browser.shown(self.program.item("$2A", letter)))
+        # A link to the site travels: Copy link says nothing of this computer.
+        self.by_id("copy-link").click()
+        self.assertFalse(self.by_id("link-note").is_displayed())
 
     @contextlib.contextmanager
     def served_copy(self):
