@@ -3,13 +3,16 @@ the built program and catalog to compare with, and a test case that opens
 the page afresh for each test.
 
 A test file builds on BrowserTest and ends with `browser.run()`; its command
-line is --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR.
-Chromium and its driver are found on the PATH, or named by
-MAGIC_ITEM_CHROMIUM and MAGIC_ITEM_CHROMEDRIVER. Needs Debian's
-python3-selenium.
+line is --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR
+[--axe AXE] [TEST ...]. The build runs each test method, `Class.test_name`,
+on its own, in a browser of its own, beside any other (list_tests.py names
+them): a test leans on nothing that another leaves. Chromium and its driver
+are found on the PATH, or named by MAGIC_ITEM_CHROMIUM and
+MAGIC_ITEM_CHROMEDRIVER. Needs Debian's python3-selenium.
 """
 import argparse
 import base64
+import functools
 import http.server
 import json
 import os
@@ -29,8 +32,38 @@ PROMPT = "Please enter a seed: "
 MENU_END = "  t --- true random\n"
 SEED_COUNT = 65536
 BROWSER_PAGES = ("chrome://", "chrome-untrusted://", "chrome-search://")
-ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
-AXE = ROOT / "node_modules" / "axe-core" / "axe.min.js"
+# Where a request may go besides the page's own file: the static hosts that
+# the tests themselves start.
+TEST_HOSTS = ("http://127.0.0.1:",)
+
+
+def timing(method):
+    """Marks a test that measures the page's time: the build runs no two
+    such tests at once."""
+    method.marks = getattr(method, "marks", ()) + ("timing",)
+    return method
+
+
+def uses_axe(method):
+    """Marks a test that runs axe-core: the build leaves it out where axe-core
+    is missing."""
+    method.marks = getattr(method, "marks", ()) + ("axe",)
+    return method
+
+
+def for_each(**cases):
+    """Makes of the test method one test per case, test_NAME_CASE, each
+    called with the case's value: a case that reaches a state of the page
+    is a test of its own."""
+    def expand(method):
+        method.cases = cases
+        return method
+    return expand
+
+
+def marks(test):
+    """The marks of a loaded test: ("timing", "axe") or fewer."""
+    return getattr(getattr(test, test._testMethodName), "marks", ())
 
 
 def find_tool(variable, names):
@@ -153,33 +186,47 @@ def shown(item):
 
 
 class BrowserTest(unittest.TestCase):
-    """One browser for the test case; each test opens the page with its
-    storage emptied, and ends with no error in the browser's log."""
+    """A browser of its own for each test, with a fresh profile; the test
+    opens the page (setUp does), and ends with no error in the browser's log
+    and no request beyond the page's file and the test's own hosts."""
     page_url = None
     program = None
     screenshots = None
+    axe = None
 
-    @classmethod
-    def setUpClass(cls):
-        cls.profile = tempfile.TemporaryDirectory()
+    def __init_subclass__(cls, **keywords):
+        super().__init_subclass__(**keywords)
+        for name, method in list(vars(cls).items()):
+            if name.startswith("test_") and hasattr(method, "cases"):
+                delattr(cls, name)
+                for case, value in method.cases.items():
+                    setattr(cls, f"{name}_{case}", cls.one_case(method, value))
+
+    @staticmethod
+    def one_case(method, value):
+        @functools.wraps(method)
+        def test(self):
+            method(self, value)
+        del test.cases
+        return test
+
+    @functools.cached_property
+    def driver(self):
+        """The test's browser, started when the test first asks for it and
+        ended with the test."""
+        profile = tempfile.TemporaryDirectory()
+        self.addCleanup(profile.cleanup)
         service = Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"]))
-        cls.driver = webdriver.Chrome(service=service, options=browser_options(cls.profile.name))
-        cls.requests = []
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.profile.cleanup()
+        driver = webdriver.Chrome(service=service, options=browser_options(profile.name))
+        self.addCleanup(driver.quit)
+        return driver
 
     def setUp(self):
         self.open_page()
-        self.driver.execute_script("localStorage.clear()")
-        self.open_page()
 
     def tearDown(self):
-        self.requests.extend(self.take_requests())
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
+        beyond = [url for url in self.take_requests() if url != self.page_url and not url.startswith(TEST_HOSTS)]
+        self.assertEqual(beyond, [], "the page asked for more than its own file")
         errors = [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
         self.assertEqual(errors, [], "the page reported errors")
 
@@ -262,8 +309,9 @@ class BrowserTest(unittest.TestCase):
 
     def axe_violations(self):
         """axe-core's violations on the page as it stands: [(rule, [targets])]."""
+        self.assertIn("axe", marks(self), "a test that runs axe-core is marked @browser.uses_axe")
         if not self.driver.execute_script("return typeof axe !== 'undefined'"):
-            self.driver.execute_script(AXE.read_text())
+            self.driver.execute_script(pathlib.Path(self.axe).read_text())
         self.driver.set_script_timeout(120)
         found = self.driver.execute_async_script("""
             const done = arguments[0];
@@ -287,9 +335,11 @@ def run():
     parser.add_argument("--program", required=True)
     parser.add_argument("--catalog", required=True)
     parser.add_argument("--screenshots", required=True)
+    parser.add_argument("--axe", help="axe-core's axe.min.js, for the tests marked uses_axe")
     arguments, rest = parser.parse_known_args()
     BrowserTest.page_url = pathlib.Path(arguments.page).resolve().as_uri()
     BrowserTest.program = Program(arguments.program, arguments.catalog)
     BrowserTest.screenshots = pathlib.Path(arguments.screenshots)
     BrowserTest.screenshots.mkdir(parents=True, exist_ok=True)
+    BrowserTest.axe = arguments.axe
     unittest.main(argv=[sys.argv[0], "-v", *rest])

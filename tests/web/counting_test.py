@@ -45,6 +45,7 @@ class CountingTest(BrowserTest):
         self.ask_search(text, letters)
         return self.wait_for_found()
 
+    @browser.timing
     def test_no_long_task_from_ready_on(self):
         # The actions run in the page, so that no call of the driver's runs
         # on the page's thread between them.
@@ -69,19 +70,27 @@ class CountingTest(BrowserTest):
         self.assertIn("26,214 matches (seed-and-category pairs) from 22,598 distinct seeds", summary)
         expected = [(str(line["seed"]), line["letter"]) for line in self.program.catalog_lines("find", "sword")]
         self.assertEqual(len(expected), matches)
-        self.assertEqual(self.entries("found"), expected[:200])
         self.assertFalse(self.by_id("found-previous").is_displayed())
-        parts = 1
-        while self.by_id("found-more").is_displayed():
-            self.by_id("found-more").click()
-            self.wait_for_found()
-            parts += 1
-        self.assertEqual(parts, -(-matches // 200))
-        self.assertEqual(self.entries("found"), expected[(parts - 1) * 200:])
-        self.assertEqual(self.entries("found")[-1], expected[-1])
+        # "More" to the last part, clicked in the page, each part kept.
+        self.driver.execute_script(browser.PAGE_WATCH)
+        self.driver.set_script_timeout(120)
+        parts = self.driver.execute_async_script("""
+            const done = arguments[0];
+            const shown = () => [...document.querySelectorAll('#found > li')].map((entry) =>
+              [entry.dataset.seed, entry.dataset.letter]);
+            (async () => {
+              const parts = [shown()];
+              while (document.getElementById('found-more').checkVisibility()) {
+                await watch.more();
+                parts.push(shown());
+              }
+              done(parts);
+            })();""")
+        self.assertEqual([[tuple(entry) for entry in part] for part in parts],
+                         [expected[start:start + 200] for start in range(0, matches, 200)])
         self.by_id("found-previous").click()
         self.wait_for_found()
-        self.assertEqual(self.entries("found"), expected[(parts - 2) * 200:(parts - 1) * 200])
+        self.assertEqual(self.entries("found"), expected[(len(parts) - 2) * 200:(len(parts) - 1) * 200])
         # Within one category the matches are its seeds.
         matches, seeds, summary = self.search("sword", "s")
         self.assertEqual((matches, seeds), (20971, 20971))

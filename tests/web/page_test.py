@@ -49,6 +49,16 @@ for (const control of document.querySelectorAll('input, select, button')) {
 return lowest;
 """
 
+# The states of the page that axe-core checks, each at both widths in both
+# schemes; the odds of true random hold every item of every category.
+ACCESSIBILITY_STATES = {
+    "empty": lambda test: None,
+    "an_item": lambda test: test.draw("1", "s"),
+    "a_pile_of_20": lambda test: (test.set_count(20), test.draw("-8955", "r")),
+    "a_search": lambda test: test.search_sword(),
+    "the_odds_of_true_random": lambda test: test.draw("100", "t"),
+}
+
 
 class PageTest(browser.BrowserTest):
     def odds_rows(self):
@@ -466,21 +476,16 @@ class PageTest(browser.BrowserTest):
               .filter((region) => region.textContent.includes('Pole Arm')).map((region) => region.id);""")
         self.assertEqual(live, ["announcement"])
 
-    def test_accessibility_in_every_state(self):
-        states = [
-            ("empty", lambda: None),
-            ("an item", lambda: self.draw("1", "s")),
-            ("a pile of 20", lambda: (self.set_count(20), self.draw("-8955", "r"))),
-            ("a search", self.search_sword),
-            ("the odds of true random", lambda: self.draw("100", "t")),
-        ]
-        for name, reach in states:
-            self.open_page()
-            reach()
-            for width, scheme in [(360, "light"), (360, "dark"), (1280, "light"), (1280, "dark")]:
-                with self.subTest(name, width=width, scheme=scheme):
-                    self.emulate(width, scheme=scheme)
-                    self.assertEqual(self.axe_violations(), [])
+    @browser.for_each(**{f"{state}_at_{width}": (reach, width) for state, reach in ACCESSIBILITY_STATES.items()
+                         for width in (360, 1280)})
+    @browser.uses_axe
+    def test_accessibility(self, state_and_width):
+        reach, width = state_and_width
+        reach(self)
+        for scheme in ["light", "dark"]:
+            with self.subTest(scheme):
+                self.emulate(width, scheme=scheme)
+                self.assertEqual(self.axe_violations(), [])
 
     def search_sword(self):
         self.by_id("find").send_keys("sword", Keys.ENTER)
@@ -496,13 +501,14 @@ class PageTest(browser.BrowserTest):
                 lowest = self.driver.execute_script(CONTRAST_SCRIPT)
                 self.assertGreaterEqual(lowest[0], 3, lowest)
 
-    def test_zz_no_request_beyond_the_file(self):
+    def test_no_request_beyond_the_file(self):
+        """Every test's tear-down checks its requests; this one checks that
+        they are seen: the page's own file, and nothing else."""
         self.set_count(3)
         self.draw("1", "s")
-        self.requests.extend(self.take_requests())
-        self.assertEqual(sorted(set(self.requests)), [self.page_url])
+        self.assertEqual(sorted(set(self.take_requests())), [self.page_url])
 
-    def test_zz_screenshots(self):
+    def test_screenshots(self):
         """The page after a long item and after a pile, at both widths in both
         schemes, for a look: build/tests/web/screenshots."""
         for state, count, seed, letter in [("long-item", 1, "-8955", "r"), ("pile", 5, "1", "s")]:
@@ -513,8 +519,8 @@ class PageTest(browser.BrowserTest):
                 self.draw(seed, letter)
                 self.screenshot(f"page-{width}-{scheme}-{state}")
 
-    def test_zz_from_a_static_web_host(self):
-        self.requests.extend(self.take_requests())
+    def test_from_a_static_web_host(self):
+        self.assertEqual(set(self.take_requests()), {self.page_url})
         page = pathlib.Path(self.page_url.removeprefix("file://"))
         handler = functools.partial(QuietHandler, directory=str(page.parent))
         with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:

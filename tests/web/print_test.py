@@ -97,18 +97,17 @@ class PrintTest(BrowserTest):
     def print_to_pdf(self):
         return base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": True})["data"])
 
-    def test_an_item_prints_alone_on_one_page_in_either_scheme(self):
+    @browser.for_each(light="light", dark="dark")
+    def test_an_item_prints_alone_on_one_page(self, scheme):
         seed, letter = LONG_ITEM
         self.open_draw(seed, letter)
-        for scheme in ["light", "dark"]:
-            with self.subTest(scheme):
-                self.emulate(*PAPER, scheme=scheme, media="print")
-                printed = self.printed()
-                self.assertEqual(printed["entries"], [["drawn", seed, letter]])
-                self.assertIn("Chance: ", printed["text"])
-                self.assertEqual(printed["lowContrast"], [])
-                self.assertEqual(page_count(self.print_to_pdf()), 1)
-                self.paper_screenshot(f"print-item-{scheme}")
+        self.emulate(*PAPER, scheme=scheme, media="print")
+        printed = self.printed()
+        self.assertEqual(printed["entries"], [["drawn", seed, letter]])
+        self.assertIn("Chance: ", printed["text"])
+        self.assertEqual(printed["lowContrast"], [])
+        self.assertEqual(page_count(self.print_to_pdf()), 1)
+        self.paper_screenshot(f"print-item-{scheme}")
 
     def test_a_pile_prints_once_whole_with_its_chances(self):
         self.open_draw(-20, "s", count=20)
@@ -132,27 +131,25 @@ class PrintTest(BrowserTest):
         self.wait_for_chance()
         self.assertEqual(self.printed()["text"].count("Chance: "), 5)
 
-    def test_the_history_prints_from_its_own_control(self):
+    @browser.for_each(light="light", dark="dark")
+    def test_the_history_prints_from_its_own_control(self, scheme):
         self.open_draw(*LONG_ITEM)
         # The print dialog is headless Chromium's to skip: the page's call is
         # kept, and the paper printed as the page stood when it asked.
         self.driver.execute_script("window.print = () => { document.body.dataset.printAsked = 'true'; };")
         self.by_id("print-history").click()
         WebDriverWait(self.driver, 60).until(lambda d: d.execute_script("return document.body.dataset.printAsked"))
-        for scheme in ["light", "dark"]:
-            with self.subTest(scheme):
-                self.emulate(*PAPER, scheme=scheme, media="print")
-                printed = self.printed()
-                self.assertEqual(len(printed["entries"]), HISTORY_LIMIT)
-                self.assertEqual({entry[0] for entry in printed["entries"]}, {"history"})
-                self.assertEqual(printed["text"].count("Chance: "), HISTORY_LIMIT)
-                self.assertEqual(printed["lowContrast"], [])
-                self.paper_screenshot(f"print-history-{scheme}")
-        pages = page_count(self.print_to_pdf())
-        # Once printed, the page prints its item again.
+        self.emulate(*PAPER, scheme=scheme, media="print")
+        printed = self.printed()
+        self.assertEqual(len(printed["entries"]), HISTORY_LIMIT)
+        self.assertEqual({entry[0] for entry in printed["entries"]}, {"history"})
+        self.assertEqual(printed["text"].count("Chance: "), HISTORY_LIMIT)
+        self.assertEqual(printed["lowContrast"], [])
+        self.paper_screenshot(f"print-history-{scheme}")
+        self.assertLessEqual(page_count(self.print_to_pdf()), 30)
+        # Once printed, the page prints its draw again.
         self.driver.execute_script("window.dispatchEvent(new Event('afterprint'))")
         self.assertEqual(self.printed()["entries"], [["drawn", *LONG_ITEM]])
-        self.assertLessEqual(pages, 30)
 
 
 if __name__ == "__main__":

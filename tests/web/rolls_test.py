@@ -54,6 +54,7 @@ class RollsTest(browser.BrowserTest):
         self.assertEqual(die, 100)
         self.assertIn("true-random category", text)
 
+    @browser.uses_axe
     def test_the_open_section_passes_axe_and_fits_a_phone(self):
         self.draw("1", "s")
         self.open_with_the_keyboard()
