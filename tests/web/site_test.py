@@ -133,7 +133,9 @@ class SiteTest(BrowserTest):
             self.reload()
             self.assertEqual(self.driver.title, "magic-item")
             self.wait_for_update_notice()
-            self.screenshot("site-update-ready")
+            for width in [360, 1280]:
+                self.emulate(width)
+                self.screenshot(f"site-update-ready-{width}")
             # The notice comes as the new worker takes over, before it drops
             # the old store.
             WebDriverWait(self.driver, 20).until(lambda d: self.stores() == ["magic-item-built-again"])
