@@ -216,6 +216,8 @@ class PageActions {
   // The history goes on paper from its own control alone, once every chance
   // in it is in; printing gives the draw again afterwards.
   async printHistory() {
+    if (this.state.get().printing === 'counting') return;
+    this.change({ printing: 'counting' });
     await this.countChances(this.state.get().history);
     this.change({ printing: 'history' });
     window.print();

@@ -68,7 +68,7 @@ function openingState({ stored, kept }, seedText, categories, itemOf) {
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
     focus: null,      // { target, select, scroll }: where a key or a click sends the focus
     counted: false,   // whether the odds of every category are counted
-    printing: null,   // what goes on paper in place of the draw: 'history', or null
+    printing: null,   // 'history' on paper in place of the draw, 'counting' its chances first, or null
     localLink: null,  // the shown draw whose link was copied from a page on disk
   };
 }

@@ -91,7 +91,7 @@ class PageView {
     this.$('storage-note').hidden = state.kept;
     if (state.counted) this.document.body.dataset.counted = 'true';
     this.drawLinkNote(state);
-    if (state.printing) this.document.body.dataset.print = state.printing; else delete this.document.body.dataset.print;
+    if (this.changed('printing', state.printing, state.history)) this.drawPrinting(state);
     this.drawAnnouncement(state);
     this.markDrawnRow();
   }
@@ -217,7 +217,6 @@ class PageView {
       return this.historyEntries.get(item);
     }));
     this.$('clear-history').disabled = history.length === 0;
-    this.$('print-history').disabled = history.length === 0;
   }
 
   // Every chance line whose count has come in shows it.
@@ -240,6 +239,15 @@ class PageView {
     if (!control) return;
     control.dataset.label = control.textContent;
     control.textContent = copied.outcome;
+  }
+
+  // The history goes on paper once its chances are counted; its control
+  // keeps the focus meanwhile.
+  drawPrinting({ printing, history }) {
+    const control = this.$('print-history');
+    control.textContent = printing === 'counting' ? 'Counting its chances…' : 'Print history';
+    control.disabled = history.length === 0;
+    if (printing === 'history') this.document.body.dataset.print = 'history'; else delete this.document.body.dataset.print;
   }
 
   drawLinkNote({ localLink, shown }) {
