@@ -47,18 +47,25 @@ PRINTED = """
     };
     const over = (front, back) => ({ r: front.r * front.a + back.r * (1 - front.a),
       g: front.g * front.a + back.g * (1 - front.a), b: front.b * front.a + back.b * (1 - front.a) });
-    const lowContrast = [];
+    // Each text that shows with the element whose colour it takes: the
+    // page's texts, and the notes in their fields.
+    const texts = [];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let text = walker.nextNode(); text; text = walker.nextNode()) {
-      const holder = text.parentElement;
-      if (text.textContent.trim() === '' || !shows(holder)) continue;
+      if (text.textContent.trim() !== '') texts.push([text.parentElement, text.textContent.trim()]);
+    }
+    const notes = [...document.querySelectorAll('input.note')].filter((field) => field.value !== '' && shows(field));
+    texts.push(...notes.map((field) => [field, field.value]));
+    const lowContrast = [];
+    for (const [holder, text] of texts) {
+      if (!shows(holder)) continue;
       // Against its background where backgrounds are printed, and against
       // the paper where they are not.
       for (const back of [behind(holder), paper]) {
         const [light, dark] = [luminance(over(rgba(getComputedStyle(holder).color), back)), luminance(back)]
           .sort((a, b) => b - a);
         const ratio = (light + 0.05) / (dark + 0.05);
-        if (ratio < 4.5) lowContrast.push([holder.className || holder.tagName, text.textContent.trim(), ratio]);
+        if (ratio < 4.5) lowContrast.push([holder.className || holder.tagName, text, ratio]);
       }
     }
     return {
@@ -66,6 +73,7 @@ PRINTED = """
         .map((entry) => [entry.closest('#history') ? 'history' : 'drawn', Number(entry.dataset.seed),
           entry.dataset.letter]),
       text: document.body.innerText,
+      notes: notes.map((field) => field.value),
       lowContrast,
     };"""
 
@@ -91,6 +99,7 @@ class PrintTest(BrowserTest):
 
     def paper_screenshot(self, name):
         """The first page's worth of paper, as print media lays it out."""
+        self.driver.execute_script("window.scrollTo(0, 0)")
         shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
         (self.screenshots / f"{name}.png").write_bytes(base64.b64decode(shot["data"]))
 
@@ -104,6 +113,7 @@ class PrintTest(BrowserTest):
         self.emulate(*PAPER, scheme=scheme, media="print")
         printed = self.printed()
         self.assertEqual(printed["entries"], [["drawn", seed, letter]])
+        self.assertEqual(printed["notes"], [])
         self.assertIn("Chance: ", printed["text"])
         self.assertEqual(printed["lowContrast"], [])
         self.assertEqual(page_count(self.print_to_pdf()), 1)
