@@ -250,9 +250,11 @@ class PageView {
     if (printing === 'history') this.document.body.dataset.print = 'history'; else delete this.document.body.dataset.print;
   }
 
+  // Told once, as it comes.
   drawLinkNote({ localLink, shown }) {
     const note = this.$('link-note');
     const local = localLink !== null && localLink === shown;
+    if (!this.changed('link-note', local)) return;
     note.textContent = local ? LOCAL_LINK : '';
     note.hidden = !local;
   }
