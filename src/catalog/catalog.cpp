@@ -117,10 +117,10 @@ std::string ItemLetters() {
   return letters;
 }
 
-std::optional<std::int16_t> ParseSeed(std::string_view argument) {
+std::optional<GivenSeed> ParseSeed(std::string_view argument) {
   const SeedReading reading = ReadSeedOfText(argument);
   if (reading.kind != SeedReading::Kind::kSeed) return std::nullopt;
-  return reading.seed;
+  return GivenSeed{reading.value, reading.seed};
 }
 
 void WriteList(Output& out, unsigned char letter, int first, int last) {

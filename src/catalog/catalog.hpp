@@ -22,10 +22,19 @@ std::optional<unsigned char> ParseLetter(std::string_view argument);
 // Every menu letter with an item, in the menu's order: "abcdefghijklmnoprst".
 std::string ItemLetters();
 
+// A seed given as text: the whole number written and the 16-bit seed that
+// counts, its low 16 bits, as 4464 for 70000.
+struct GivenSeed {
+  std::int32_t written;
+  std::int16_t counted;
+
+  bool CountsAsWritten() const { return written == counted; }
+};
+
 // A seed given as text, in any form the program's prompt takes ("+3", "0042",
-// "$2A", "-$1", "70000"), by the prompt's own rules: the 16-bit seed that
-// counts, or nothing for a text that the prompt would not take as a seed.
-std::optional<std::int16_t> ParseSeed(std::string_view argument);
+// "$2A", "-$1", "70000"), by the prompt's own rules, or nothing for a text
+// that the prompt would not take as a seed.
+std::optional<GivenSeed> ParseSeed(std::string_view argument);
 
 // The text as a JSON string, quotes included: control characters and bytes
 // that are not ASCII as escapes.

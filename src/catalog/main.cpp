@@ -54,14 +54,38 @@ constexpr std::string_view kUsage =
     "          \"high\": H, \"gives\": \"...\"}, low and high null where no row\n"
     "          took the roll; for true random the first roll is the category's\n"
     "\n"
+    "Options may stand anywhere among the operands; -- ends them.\n"
     "LETTER is a menu letter in either case; q is refused; any other single\n"
     "character means true random, as in the program's menu. A seed is written as\n"
     "at the program's prompt (42, +3, 0042, $2A, -$1) and only its low 16 bits\n"
     "count: 70000 is 4464.\n";
 
+// The most characters of an argument that an error shows; a longer one is
+// cut there and "…" follows.
+constexpr std::size_t kShownArgument = 60;
+
+// An argument as an error line shows it: printable ASCII as it stands, every
+// other byte and the backslash escaped, so that the line stays one line and
+// sends nothing to the terminal but text; cut after kShownArgument
+// characters.
+std::string Shown(std::string_view argument) {
+  std::string shown;
+  for (const char character : argument) {
+    const auto byte = static_cast<unsigned char>(character);
+    char piece[5] = {character, '\0'};
+    if (byte == '\\') {
+      std::snprintf(piece, sizeof piece, "\\\\");
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      std::snprintf(piece, sizeof piece, "\\x%02X", byte);
+    }
+    if (shown.size() + std::strlen(piece) > kShownArgument) return shown + "\u2026";
+    shown += piece;
+  }
+  return shown;
+}
+
 int UsageError(const char* problem, std::string_view argument = "") {
-  std::fprintf(stderr, "magic-item-catalog: %s%.*s (see magic-item-catalog --help)\n", problem,
-               static_cast<int>(argument.size()), argument.data());
+  std::fprintf(stderr, "magic-item-catalog: %s%s (see magic-item-catalog --help)\n", problem, Shown(argument).c_str());
   return kUsageError;
 }
 
@@ -97,12 +121,9 @@ std::optional<unsigned char> LetterArgument(std::string_view argument) {
   return letter;
 }
 
-std::optional<int> SeedArgument(const char* name, std::string_view argument) {
-  const std::optional<std::int16_t> seed = catalog::ParseSeed(argument);
-  if (!seed) {
-    std::fprintf(stderr, "magic-item-catalog: %s is not a seed: %.*s (see magic-item-catalog --help)\n", name,
-                 static_cast<int>(argument.size()), argument.data());
-  }
+std::optional<catalog::GivenSeed> SeedArgument(const char* name, std::string_view argument) {
+  const std::optional<catalog::GivenSeed> seed = catalog::ParseSeed(argument);
+  if (!seed) UsageError((std::string(name) + " is not a seed: ").c_str(), argument);
   return seed;
 }
 
@@ -112,15 +133,15 @@ int List(const std::vector<std::string_view>& arguments) {
   if (!letter) return kUsageError;
   Range range;
   if (arguments.size() == 3) {
-    const std::optional<int> seed = SeedArgument("SEED", arguments[2]);
+    const std::optional<catalog::GivenSeed> seed = SeedArgument("SEED", arguments[2]);
     if (!seed) return kUsageError;
-    range = {*seed, *seed};
+    range = {seed->counted, seed->counted};
   } else if (arguments.size() == 4) {
-    const std::optional<int> first = SeedArgument("FROM", arguments[2]);
+    const std::optional<catalog::GivenSeed> first = SeedArgument("FROM", arguments[2]);
     if (!first) return kUsageError;
-    const std::optional<int> last = SeedArgument("TO", arguments[3]);
+    const std::optional<catalog::GivenSeed> last = SeedArgument("TO", arguments[3]);
     if (!last) return kUsageError;
-    range = {*first, *last};
+    range = {first->counted, last->counted};
     // Named as the seeds that count, since 0 and 65535 give 0 and -1.
     if (range.first > range.last) {
       const std::string counted = std::to_string(range.first) + " to " + std::to_string(range.last);
@@ -139,7 +160,9 @@ int Find(const std::vector<std::string_view>& arguments) {
   const std::string_view letters = arguments.size() == 3 ? arguments[2] : all_letters;
   if (letters.empty()) return UsageError("LETTERS is empty");
   for (const char letter : letters) {
-    if (!catalog::ParseLetter(std::string_view(&letter, 1))) return UsageError("not a menu letter with an item: ", letters);
+    if (!catalog::ParseLetter(std::string_view(&letter, 1))) {
+      return UsageError("not a menu letter with an item: ", letters);
+    }
   }
   return WithOutput([&](Output& out) {
     return catalog::WriteFound(out, arguments[1], letters) > 0 ? 0 : kNothingFound;
@@ -164,20 +187,18 @@ int Document(const std::vector<std::string_view>& arguments) {
   });
 }
 
-int Rolls(std::vector<std::string_view> arguments) {
-  const bool json = arguments.size() > 1 && arguments[1] == "--json";
-  if (json) arguments.erase(arguments.begin() + 1);
+int Rolls(const std::vector<std::string_view>& arguments, bool json) {
   if (arguments.size() != 3) return UsageError("rolls takes [--json] LETTER SEED");
   const std::optional<unsigned char> letter = LetterArgument(arguments[1]);
   if (!letter) return kUsageError;
-  const std::optional<int> seed = SeedArgument("SEED", arguments[2]);
+  const std::optional<catalog::GivenSeed> seed = SeedArgument("SEED", arguments[2]);
   if (!seed) return kUsageError;
   return WithOutput([&](Output& out) {
-    const catalog::RolledItem item = catalog::RollsOf(*letter, static_cast<std::int16_t>(*seed));
+    const catalog::RolledItem item = catalog::RollsOf(*letter, seed->counted);
     if (json) {
-      catalog::WriteRollLines(out, item);
+      catalog::WriteRollLines(out, item, *seed);
     } else {
-      catalog::WriteRollTable(out, item);
+      catalog::WriteRollTable(out, item, *seed);
     }
     return 0;
   });
@@ -198,22 +219,53 @@ void EndOutOfMemory() {
   _exit(kOutOfMemory);
 }
 
+// The command line as GNU tools read it: the options wherever they stand
+// among the operands, until "--", after which every argument is an operand.
+// An argument that begins with a single "-", as a negative seed does, is an
+// operand.
+struct CommandLine {
+  std::vector<std::string_view> operands;
+  std::vector<std::string_view> options;
+};
+
+CommandLine Split(const std::vector<std::string_view>& arguments) {
+  CommandLine line;
+  bool options_ended = false;
+  for (const std::string_view argument : arguments) {
+    if (!options_ended && argument == "--") {
+      options_ended = true;
+    } else if (!options_ended && argument.starts_with("--")) {
+      line.options.push_back(argument);
+    } else {
+      line.operands.push_back(argument);
+    }
+  }
+  return line;
+}
+
 // --help and --version stand alone, as they do for the program.
-int Answer(const std::vector<std::string_view>& arguments, std::string_view text) {
-  if (arguments.size() != 1) return UsageError("takes nothing after it: ", arguments[0]);
+int Answer(const CommandLine& line, std::string_view text) {
+  if (line.options.size() + line.operands.size() != 1) return UsageError("takes nothing else: ", line.options[0]);
   return WriteText(text);
 }
 
-int RunVerb(const std::vector<std::string_view>& arguments) {
-  if (arguments.empty()) return UsageError("no verb given");
-  const std::string_view verb = arguments[0];
-  if (verb == "--help") return Answer(arguments, kUsage);
-  if (verb == "--version") return Answer(arguments, "magic-item-catalog " MAGIC_ITEM_VERSION "\n");
-  if (verb == "list") return List(arguments);
-  if (verb == "find") return Find(arguments);
-  if (verb == "odds") return Odds(arguments);
-  if (verb == "document") return Document(arguments);
-  if (verb == "rolls") return Rolls(arguments);
+int RunVerb(const CommandLine& line) {
+  bool json = false;
+  for (const std::string_view option : line.options) {
+    if (option == "--help") return Answer(line, kUsage);
+    if (option == "--version") return Answer(line, "magic-item-catalog " MAGIC_ITEM_VERSION "\n");
+    if (option != "--json") return UsageError("unknown option: ", option);
+    json = true;
+  }
+  const std::vector<std::string_view>& operands = line.operands;
+  if (operands.empty()) return UsageError("no verb given");
+  const std::string_view verb = operands[0];
+  if (json && verb != "rolls") return UsageError("--json is an option of rolls only, not of ", verb);
+  if (verb == "list") return List(operands);
+  if (verb == "find") return Find(operands);
+  if (verb == "odds") return Odds(operands);
+  if (verb == "document") return Document(operands);
+  if (verb == "rolls") return Rolls(operands, json);
   return UsageError("unknown verb: ", verb);
 }
 
@@ -225,5 +277,5 @@ int main(int argc, char** argv) {
   // A file past its size limit shows as a refused write.
   std::signal(SIGXFSZ, SIG_IGN);
   std::set_new_handler(EndOutOfMemory);
-  return RunVerb(std::vector<std::string_view>(argv + 1, argv + argc));
+  return RunVerb(Split(std::vector<std::string_view>(argv + 1, argv + argc)));
 }

@@ -74,7 +74,7 @@ SeedReading ReadSeedFrom(Reader& input) {
   input.SkipWhile(IsTokenCharacter);
   const std::optional<std::int32_t> value = ParseWholeNumber(std::string_view(kept.data(), length));
   if (!value) return {SeedReading::Kind::kNotAWholeNumber};
-  return {SeedReading::Kind::kSeed, static_cast<std::int16_t>(*value)};
+  return {SeedReading::Kind::kSeed, static_cast<std::int16_t>(*value), *value};
 }
 
 // A text read as the input would hand it out, for the seed rule alone.

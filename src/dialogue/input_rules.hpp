@@ -23,6 +23,8 @@ struct SeedReading {
   enum class Kind : std::uint8_t { kSeed, kNoSeed, kNotAWholeNumber };
   Kind kind;
   std::int16_t seed = 0;
+  // The whole number as written, whose low 16 bits are the seed.
+  std::int32_t value = 0;
 };
 
 // The seed read as ReadSeed reads it, or kEndBeforeASeed, a value no seed

@@ -10,6 +10,50 @@
 #include "dice/table.hpp"
 #include "dice/turn.hpp"
 
+// The rows of the tables, and the words for them.
+//
+// A table row that writes more than one text holds an ItemRow: its pieces,
+// written in order once a roll has picked the row. Each kind of piece, when
+// its roll is drawn and what it writes:
+//
+//   text         "Ring of "      nothing drawn; writes the text as it stands,
+//                                blanks and all.
+//   line end     kLineEnd        nothing drawn; ends the line.
+//   number       Roll, Sum,      drawn where it stands; writes the number in
+//                Times           decimal. It is named after what it counts
+//                                for the report of the rolls: by NamedNumber,
+//                                or else by the text that follows it in the
+//                                row, its blanks trimmed (" charges").
+//   discard      Discard         drawn where it stands and not written: the
+//                                rules draw it and nothing reads it.
+//   opening roll DrawInto        drawn where it stands into a slot of the
+//                                turn; writes nothing. A generator's row
+//                                opens with them, and later pieces read them.
+//   writer       RolledRow,      a sub-table's row: RolledRow and RolledLine
+//                RolledLine,     draw the sub-table's roll where they stand,
+//                SlotRow,        SlotRow and SlotLine read the opening roll of
+//                SlotLine, or    a slot. A Row piece ends no line; a Line
+//                a function      piece ends the row's line, unless the roll
+//                                matches no row, which writes nothing and
+//                                leaves the line open. A function of the
+//                                generator's own draws and writes what no
+//                                piece can say.
+//   repeat       Repeat          draws its count first, then writes its
+//                                writer that many times, each drawing anew.
+//   named row    RowOf           every piece of a row kept apart, in order.
+//
+// Rules that hold for every row: a line end right after a text is kept with
+// the text; a named row's pieces are taken into the row that names it when
+// all of them fit in its eight pieces, and otherwise stay one piece; a roll
+// that matches no row writes nothing and leaves the line open.
+//
+// The functions that write a table's row say in their first word when the
+// roll is drawn: Roll draws it there and then with the table's die, Drawn
+// takes a roll drawn before (a Draw, or the opening roll in a Slot). Their
+// last word says what follows, as for the pieces: Row ends no line, Line
+// ends the row's line. WritePieces writes a whole row known when the program
+// is built, such as a generator's.
+
 namespace magic_item {
 
 // A row's fixed number, checked when the program is built to fit the 16 bits
@@ -28,24 +72,15 @@ struct RolledNumber {
   std::int16_t addend = 0;
 
   // The number, named for a turn that reports its rolls after what it counts.
-  int Roll(Turn& turn, std::string_view name, NumberReading::Use use) const {
+  int Draw(Turn& turn, std::string_view name, NumberReading::Use use) const {
     return turn.RollNumber(count, Die{faces}, multiplier, addend, name, use);
   }
 };
 
 struct ItemRow;
 
-// One piece of what a row writes, in order:
-//  - a fixed text,
-//  - a rolled number, written in decimal, with the name of what it counts,
-//  - a roll drawn and not written,
-//  - an opening roll drawn into a slot of the turn, for a later piece,
-//  - a line end,
-//  - a writer of its own: a sub-table's piece (see RolledRow, RolledLine,
-//    SlotRow and SlotLine) or anything else that draws and writes,
-//  - a writer repeated a rolled number of times (see Repeat),
-//  - every piece of a named row (see RowOf).
-// Kept small, so that the few pieces of most rows share a cache line or two:
+// One piece of what a row writes, of one of the kinds above. Kept small, so
+// that the few pieces of most rows share a cache line or two:
 // a turn reads rows from all over the tables.
 struct Piece {
   enum class Kind : std::uint8_t { kNothing, kText, kNumber, kDiscard, kDrawInto, kLineEnd, kWriter, kRepeat, kRow };
@@ -56,8 +91,9 @@ struct Piece {
   bool line_end_after = false;
   RolledNumber number{};
   std::uint32_t text_size = 0;
-  // The text's first character for a text and for the name of a number, the
-  // writer for a writer and a repeat, the named row for a row.
+  // The text's first character for a text and for the name of a number, a
+  // discard or an opening roll, the writer for a writer and a repeat, the
+  // named row for a row.
   union {
     const char* text_data = nullptr;
     void (*writer)(Turn&);
@@ -111,14 +147,22 @@ consteval Piece Times(int multiplier, Die die, int addend = 0) {
   return {Piece::Kind::kNumber,
           {.faces = RowNumber(die.faces), .multiplier = RowNumber(multiplier), .addend = RowNumber(addend)}};
 }
-// A roll whose value nothing uses; it still moves the dice on.
-consteval Piece Discard(Die die) { return {Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}}; }
+// A roll whose value nothing uses; it still moves the dice on. `table` names
+// the table whose row draws it, for the report.
+consteval Piece Discard(Die die, std::string_view table) {
+  Piece piece{Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}};
+  piece.text_size = static_cast<std::uint32_t>(table.size());
+  piece.text_data = table.data();
+  return piece;
+}
 
 // A roll drawn into a slot of the turn and not written, for a later SlotRow
-// or SlotLine to read. A generator draws its opening rolls so, as the first
-// pieces of its row.
-consteval Piece DrawInto(Slot slot, Die die) {
-  Piece piece{Piece::Kind::kDrawInto, {.faces = RowNumber(die.faces)}};
+// or SlotLine to read; `decides` names what it decides, for the report of a
+// roll that the item never reads. A generator draws its opening rolls so, as
+// the first pieces of its row.
+consteval Piece DrawInto(Slot slot, Die die, std::string_view decides) {
+  Piece piece = Discard(die, decides);
+  piece.kind = Piece::Kind::kDrawInto;
   piece.slot = slot.index;
   return piece;
 }
@@ -221,38 +265,31 @@ void Piece::WriteAs(Turn& turn) const {
   } else if constexpr (kKind == Kind::kLineEnd) {
     turn.out.EndLine();
   } else if constexpr (kKind == Kind::kNumber) {
-    turn.out.Number(number.Roll(turn, text(), NumberReading::Use::kWritten));
+    turn.out.Number(number.Draw(turn, text(), NumberReading::Use::kWritten));
   } else if constexpr (kKind == Kind::kDiscard) {
-    number.Roll(turn, "unused", NumberReading::Use::kUnused);
+    number.Draw(turn, text(), NumberReading::Use::kUnused);
   } else if constexpr (kKind == Kind::kDrawInto) {
-    turn.DrawIntoSlot(slot, Die{number.faces});
+    turn.DrawIntoSlot(slot, Die{number.faces}, text());
   } else if constexpr (kKind == Kind::kWriter) {
     writer(turn);
   } else if constexpr (kKind == Kind::kRepeat) {
-    for (int times = number.Roll(turn, "times", NumberReading::Use::kCounted); times > 0; --times) writer(turn);
+    for (int times = number.Draw(turn, "how many follow", NumberReading::Use::kCounted); times > 0; --times) {
+      writer(turn);
+    }
   } else if constexpr (kKind == Kind::kRow) {
     WriteEntry(turn, row);
   }
 }
 
-// The helpers that write a table's row are named on two axes. The first word
-// says when the roll is drawn: Roll and Rolled draw it there and then with the
-// table's die, Write takes a roll drawn before, and Slot reads the opening
-// roll that a DrawInto piece left in its slot. The last word says what
-// follows: a Row ends no line, a Line ends the row's line, unless the roll
-// matches no row, which writes nothing and leaves the line open.
-
-// The row of a roll drawn before, the latest of its value, or of the opening
-// roll in a slot.
-template <typename AnyTable, typename RollOrSlot>
-void WriteRow(Turn& turn, const AnyTable& table, RollOrSlot roll) {
+// The row of a roll drawn before, a Draw or a slot's opening roll.
+template <typename AnyTable, typename DrawOrSlot>
+void DrawnRow(Turn& turn, const AnyTable& table, DrawOrSlot roll) {
   WriteEntry(turn, turn.ReadOn(table, roll));
 }
 
-// The row of a roll drawn before (or of a slot's opening roll), then a line
-// end.
-template <typename AnyTable, typename RollOrSlot>
-void WriteLine(Turn& turn, const AnyTable& table, RollOrSlot roll) {
+// The row of a roll drawn before, then a line end.
+template <typename AnyTable, typename DrawOrSlot>
+void DrawnLine(Turn& turn, const AnyTable& table, DrawOrSlot roll) {
   if (const auto* entry = turn.ReadOn(table, roll)) {
     WriteEntry(turn, entry);
     turn.out.EndLine();
@@ -268,39 +305,32 @@ void RollRow(Turn& turn, const AnyTable& table) {
 // The row of a roll drawn now, then a line end.
 template <typename AnyTable>
 void RollLine(Turn& turn, const AnyTable& table) {
-  WriteLine(turn, table, turn.RollDie(table.die));
+  DrawnLine(turn, table, turn.DrawFor(table));
 }
 
-// Row pieces that draw their roll on a sub-table where they stand:
-// RolledRow<kTable> writes the row it picks, RolledLine<kTable> the row and a
-// line end.
 template <const auto& kTable>
 inline constexpr Piece RolledRow{+[](Turn& turn) { RollRow(turn, kTable); }};
 
 template <const auto& kTable>
 inline constexpr Piece RolledLine{+[](Turn& turn) { RollLine(turn, kTable); }};
 
-// Row pieces that read the opening roll that an earlier DrawInto piece drew
-// into the slot: SlotRow<kTable, kSlot> writes the row it picks,
-// SlotLine<kTable, kSlot> the row and a line end.
 template <const auto& kTable, Slot kSlot>
-inline constexpr Piece SlotRow{+[](Turn& turn) { WriteRow(turn, kTable, kSlot); }};
+inline constexpr Piece SlotRow{+[](Turn& turn) { DrawnRow(turn, kTable, kSlot); }};
 
 template <const auto& kTable, Slot kSlot>
-inline constexpr Piece SlotLine{+[](Turn& turn) { WriteLine(turn, kTable, kSlot); }};
+inline constexpr Piece SlotLine{+[](Turn& turn) { DrawnLine(turn, kTable, kSlot); }};
 
 // Every piece of a row, in order: the whole of each category's generator,
 // whose row opens with its DrawInto pieces. The row is known when the
 // program is built, and so is each piece's kind: the pieces are written
 // without the switch of Piece::Write.
 template <const ItemRow& kRow>
-void WriteRow(Turn& turn) {
+void WritePieces(Turn& turn) {
   [&turn]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
     (kRow.pieces[kIndex].template WriteAs<kRow.pieces[kIndex].kind>(turn), ...);
   }(std::make_index_sequence<kRow.size>{});
 }
 
-// A row piece that writes every piece of a named row, in order: RowOf<kRow>.
 template <const ItemRow& kRow>
 inline constexpr Piece RowOf = Piece::Named(kRow);
 

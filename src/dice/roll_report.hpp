@@ -40,28 +40,30 @@ struct NumberReading {
   std::size_t position = 0;
 };
 
+// Why a roll was drawn, told as it is drawn: the table or number it is drawn
+// for, and whether it is an opening roll, drawn before the tables that read
+// it.
+struct DrawnFor {
+  std::string_view table;
+  bool opening = false;
+};
+
 // Told of every roll a turn draws and of what it decided, as the output tells
-// a receiver of the numbers it writes. Rolls are numbered from 1 in the order
-// drawn.
+// a receiver of the numbers it writes. The turn numbers its draws from 1 in
+// the order drawn, and every later report names the draw it is about.
 class RollReceiver {
  public:
-  // Names the roll that a reading is of: the latest one of the table's die
-  // and value that nothing has read yet.
-  static constexpr std::size_t kLatestUnread = 0;
-
   virtual ~RollReceiver() = default;
-  // A roll just drawn: the die and the value it showed, its extra value
-  // faces + 1 included.
-  virtual void Drawn(Die die, int value) = 0;
-  // Roll number `roll` is an opening roll, kept for a table to read later.
-  virtual void KeptForLater(std::size_t roll) = 0;
-  // Roll number `roll` (or kLatestUnread) was read on a table.
-  virtual void ReadOnTable(std::size_t roll, Die die, int value, const RowReading& reading) = 0;
-  // Rolls `first_roll` to first_roll + count - 1 made a number.
-  virtual void MadeNumber(std::size_t first_roll, const NumberReading& number) = 0;
-  // Roll number `roll` showed the value it had to differ from and is drawn
-  // again.
-  virtual void DrawnAgain(std::size_t roll) = 0;
+  // Draw number `draw` showed `value` on the die, its extra value faces + 1
+  // included.
+  virtual void Drawn(std::size_t draw, Die die, int value, const DrawnFor& why) = 0;
+  // Draw number `draw` was read on a table.
+  virtual void ReadOnTable(std::size_t draw, const RowReading& reading) = 0;
+  // Draws `first_draw` to first_draw + count - 1 made a number.
+  virtual void MadeNumber(std::size_t first_draw, const NumberReading& number) = 0;
+  // Draw number `draw` showed the value it had to differ from, and the die
+  // is drawn again.
+  virtual void DrawnAgain(std::size_t draw) = 0;
 };
 
 }  // namespace magic_item

@@ -1,104 +1,27 @@
 #include "generators/cloaks_and_robes.hpp"
 
-#include "dice/item_row.hpp"
+#include "generators/cloaks_and_robes_tables.hpp"
 
-namespace magic_item {
-namespace {
+namespace magic_item::cloaks_and_robes {
 
-// Every size roll, the die's extra value too, gives one of the two sizes.
-constexpr auto kDisplacementSizes = MakeTotalTable<std::string_view>(d100, "displacement sizes", {
-    {25, "sized for Dwarves/Gnomes/Halflings"},
-    {101, "sized for Humans/Elves/Half-Elves"},
-});
-
-constexpr auto kElvenkindSizes = MakeTotalTable<std::string_view>(d10, "elvenkind sizes", {
-    {1, "sized for Dwarf/Gnome/Halfling"},
-    {11, "sized for Human/Elf/Half-Elf"},
-});
-
-constexpr auto kProtectionBonuses = MakeTable<std::string_view>(d100, "protection bonuses", {
-    {35, "+1"},
-    {65, "+2"},
-    {85, "+3"},
-    {95, "+4"},
-    {100, "+5"},
-});
-
-constexpr auto kArchMagiColours = MakeTable<std::string_view>(d100, "arch magi colours", {
-    {45, "White"},
-    {75, "Gray"},
-    {100, "Black"},
-});
-
-// The rolls above the last item give two more item rolls in place of an item.
-constexpr int kLastItemRoll = 96;
-
-constexpr auto kUsefulItems = MakeTable<std::string_view>(d100, "robe of useful items", {
-    {8, "    Bag of 100 gold pieces"},
-    {15, "    Coffer, 1/2 * 1/2 * 1, silver,500 gp value"},
-    {22, "    Iron Door"},
-    {30, "    Gems"},
-    {44, "    Wooden Ladder"},
-    {51, "    Mule with saddle bags"},
-    {59, "    Open Pit"},
-    {68, "    Potion of Extra-Healing"},
-    {75, "    12' long rowboat"},
-    {83, "    Scroll with one spell"},
-    {90, "    pair of War Dogs"},
-    {kLastItemRoll, "    Window 2' * 4' "},
-    {100, ""},  // two more item rolls in place of an item
-});
-
-constexpr int kFirstItemRolls = 4;
-constexpr Die kItemCountDie = d4;
-
-void WriteUsefulItems(Turn& turn);
-
-constexpr auto kCloaks = MakeTable<ItemRow>(d20, "cloaks and robes", {
-    {1, {"Cloak of Arachnida", kLineEnd}},
-    {2, {"Cloak of Displacement ", RolledLine<kDisplacementSizes>}},
-    {4, {"Cloak of Elvenkind ", RolledLine<kElvenkindSizes>}},
-    {5, {"Cloak of Poisonousness", kLineEnd}},
-    {8, {"Cloak of Protection ", RolledLine<kProtectionBonuses>}},
-    {9, {"Cloak of the Bat", kLineEnd}},
-    {10, {"Cloak of the Manta Ray", kLineEnd}},
-    {11, {RolledRow<kArchMagiColours>, " Robe of the ArchMagi", kLineEnd}},
-    {12, {"Robe of Blending", kLineEnd}},
-    {13, {"Robe of Eyes", kLineEnd}},
-    {14, {"Robe of Powerlessness", kLineEnd}},
-    {15, {"Robe of Scintillating Colors", kLineEnd}},
-    {16, {"Robe of Stars", kLineEnd}},
-    {18, {"Robe of Useful Items", kLineEnd, " Items contained: ", kLineEnd, WriteUsefulItems}},
-    {19, {"Robe of Vermin", kLineEnd}},
-    {20, {"Dm's Choice - Cloaks and Robes", kLineEnd}},
-});
-
-// The robe's list: the item count, then one item roll after another until
-// none is left to make; a roll above the last item makes two more rolls
-// instead of a line, which no piece can say. Within one cycle of the dice
-// every state comes once, so one roll in twenty-five asks for more and the
-// count falls by tens of thousands: it reaches 0 long before the cycle ends,
-// and the bound is never met (the suite sweeps every state for the longest
-// list).
 void WriteUsefulItems(Turn& turn) {
   int rolls_left = turn.RollDice(kFirstItemRolls, kItemCountDie, "item rolls");
   for (int rolls_made = 0; rolls_left > 0 && rolls_made < kCycleLength; ++rolls_made) {
-    const int roll = turn.RollDie(kUsefulItems.die);
+    const std::string_view* item = turn.RollOn(kUsefulItems);
     --rolls_left;
-    if (roll > kLastItemRoll && roll <= kUsefulItems.die.faces) {
-      // Read on the table all the same, for a turn that reports its rolls.
-      turn.ReadOn(kUsefulItems, roll);
+    if (item == &kUsefulItems.rows.back().entry) {
       rolls_left += 2;
-    } else {
-      WriteLine(turn, kUsefulItems, roll);
+    } else if (item != nullptr) {
+      WriteEntry(turn, item);
+      turn.out.EndLine();
     }
   }
 }
 
-constexpr ItemRow kCloakOrRobe{RolledRow<kCloaks>};
+}  // namespace magic_item::cloaks_and_robes
 
-}  // namespace
+namespace magic_item {
 
-void GenerateCloakOrRobe(Turn& turn) { WriteRow<kCloakOrRobe>(turn); }
+void GenerateCloakOrRobe(Turn& turn) { WritePieces<cloaks_and_robes::kCloakOrRobe>(turn); }
 
 }  // namespace magic_item

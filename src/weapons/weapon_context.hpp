@@ -21,14 +21,9 @@ inline constexpr Slot kWeight{6};
 // The hundred-sided roll that the next primary ability or extraordinary power
 // of a mind must not repeat. The first ability and the intelligence-17 power
 // start from the die's extra value, so that only a roll of 101 is drawn again.
+// Each is drawn with Turn::RollOtherThan.
 struct PreviousAbilityRoll {
   int roll = d100.faces + 1;
 };
-
-// An ability or power roll: a hundred-sided roll, drawn again for as long as
-// it equals the previous one.
-inline int RollUnlikePrevious(Turn& turn, const PreviousAbilityRoll& previous) {
-  return turn.RollOtherThan(d100, previous.roll);
-}
 
 }  // namespace magic_item

@@ -258,7 +258,19 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
       {"--help", "list"},
       {"--version", "x"},
       {"--help", "--version"},
+      {"list", "--help"},
       {"help"},
+      // Options anywhere, and "--" ends them.
+      {"list", "--json", "d"},
+      {"rolls", "d", "1", "--frob"},
+      {"rolls", "d", "--", "--json"},
+      {"--", "--help"},
+      // Arguments that an error line shows escaped and cut.
+      {"rolls", "d", "4x\n2"},
+      {"rolls", "d", "\x1b[31mRED"},
+      {"rolls", "d", std::string(10000, 'x')},
+      {"find", "Rod", "dq\x7f"},
+      {std::string(100, '\r')},
   };
   for (const std::vector<std::string>& arguments : cases) {
     const CatalogRun run = RunCatalog(arguments);
@@ -267,7 +279,19 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
     EXPECT_EQ(run.output, "") << shown;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << shown << ": " << run.errors;
     EXPECT_TRUE(run.errors.starts_with("magic-item-catalog: ")) << shown << ": " << run.errors;
+    EXPECT_LE(run.errors.size(), 160u) << shown;
+    // No control character but the line end; "…" ends a cut argument.
+    EXPECT_TRUE(std::all_of(run.errors.begin(), run.errors.end() - 1,
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F; }))
+        << shown << ": " << run.errors;
   }
+  EXPECT_EQ(RunCatalog({"rolls", "d", "4x\n2"}).errors,
+            "magic-item-catalog: SEED is not a seed: 4x\\x0A2 (see magic-item-catalog --help)\n");
+  EXPECT_EQ(RunCatalog({"rolls", "d", "\\\x1b"}).errors,
+            "magic-item-catalog: SEED is not a seed: \\\\\\x1B (see magic-item-catalog --help)\n");
+  EXPECT_EQ(RunCatalog({"unknown" + std::string(60, 'y')}).errors,
+            "magic-item-catalog: unknown verb: unknown" + std::string(53, 'y') +
+                "\u2026 (see magic-item-catalog --help)\n");
   // 65535 is above 0 as typed, but the seed that counts is -1.
   const std::string errors = RunCatalog({"list", "d", "0", "65535"}).errors;
   EXPECT_NE(errors.find("the seeds that count: 0 to -1 "), std::string::npos) << errors;
@@ -316,7 +340,7 @@ TEST(CatalogProgram, RollsListsTheRollsThenTheItem) {
       "\"gives\": \"Resurrection\"}\n"
       "{\"n\": 2, \"die\": 10, \"value\": 2, \"table\": \"charges\", \"low\": null, \"high\": null, "
       "\"gives\": \"2 + 40 = 42\"}\n";
-  for (const std::string seed : {"17", "+17", "0017", "$11", "65553"}) {
+  for (const std::string seed : {"17", "+17", "0017", "$11"}) {
     const CatalogRun rolls = RunCatalog({"rolls", "d", seed});
     EXPECT_EQ(rolls.status, 0) << seed;
     EXPECT_EQ(rolls.output, table) << seed;
@@ -325,8 +349,55 @@ TEST(CatalogProgram, RollsListsTheRollsThenTheItem) {
   // The die's extra value matches no row, and the rod gets its charges all
   // the same.
   const CatalogRun open = RunCatalog({"rolls", "d", "-28853"});
-  EXPECT_NE(open.output.find("1  d20     21  rod      -    no row\n"), std::string::npos) << open.output;
+  EXPECT_NE(open.output.find("1  d20     21  rod      -    no row takes the rare 21, so nothing is written\n"),
+            std::string::npos)
+      << open.output;
   EXPECT_TRUE(open.output.ends_with("\nRod of  46 charges left\n")) << open.output;
+}
+
+// Options stand anywhere among the operands, as with GNU tools; a negative
+// seed stays an operand, and "--" ends the options.
+TEST(CatalogProgram, OptionsStandAnywhere) {
+  for (const std::string seed : {"17", "-28853", "-$1"}) {
+    const std::string json = RunCatalog({"rolls", "--json", "d", seed}).output;
+    ASSERT_TRUE(json.starts_with("{\"n\": 1")) << json;
+    EXPECT_EQ(RunCatalog({"rolls", "d", seed, "--json"}).output, json) << seed;
+    EXPECT_EQ(RunCatalog({"rolls", "d", "--json", seed}).output, json) << seed;
+    EXPECT_EQ(RunCatalog({"--json", "rolls", "d", "--", seed}).output, json) << seed;
+  }
+  EXPECT_EQ(RunCatalog({"list", "d", "--", "-28853"}).output, Listed('d', -28853, -28853));
+  EXPECT_EQ(RunCatalog({"document", "--help"}).status, 2);
+}
+
+// A seed that counts as another is named: in the table's heading, and as the
+// seed of every JSON line.
+TEST(CatalogProgram, RollsNameTheSeedThatCounted) {
+  const std::string table = RunCatalog({"rolls", "d", "70000"}).output;
+  EXPECT_TRUE(table.starts_with("seed 4464 (70000 counts as 4464)\n#  die")) << table;
+  EXPECT_TRUE(RunCatalog({"rolls", "d", "4464"}).output == table.substr(table.find('\n') + 1));
+  const std::string json = RunCatalog({"rolls", "--json", "d", "$FFFF"}).output;
+  EXPECT_TRUE(json.starts_with("{\"seed\": -1, \"n\": 1, ")) << json;
+  EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 2);
+  EXPECT_EQ(json.find("\"seed\"", json.find('\n')), json.find('\n') + 2);
+  EXPECT_EQ(RunCatalog({"rolls", "--json", "d", "-$1"}).output.find("seed"), std::string::npos);
+}
+
+// No verb needs more stack than a small limit allows: each keeps its large
+// buffers on the heap.
+TEST(CatalogProgram, EveryVerbRunsOnA16KiBStack) {
+  if (testing::kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own frames need more stack";
+  const std::vector<std::vector<std::string>> verbs = {
+      {"rolls", "s", "4562"}, {"rolls", "--json", "i", "-32698"}, {"list", "d", "17"},
+      {"find", "holy avenger", "s"}, {"odds", "d"}, {"document"}};
+  for (const std::vector<std::string>& arguments : verbs) {
+    const testing::ProgramResult run = testing::RunProgram(
+        "", {.binary = MAGIC_ITEM_CATALOG_BINARY,
+             .arguments = arguments,
+             .stack_limit = 16 * 1024,
+             .empty_environment = true});
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(arguments);
+    EXPECT_FALSE(run.output.empty()) << ::testing::PrintToString(arguments);
+  }
 }
 
 // A rare item, found in any case, gives exactly the lines of `list` that hold

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,9 @@ TEST(Rolls, AreTheDrawsOfTheTurn) {
       ASSERT_EQ(item.text, sweep.Item(menu, seed16)) << at;
       ASSERT_EQ(static_cast<int>(item.rolls.size()), DrawsBetween(seed16, item.state_after)) << at;
       Dice apart(seed16);
-      for (const ItemRoll& roll : item.rolls) {
+      for (std::size_t i = 0; i < item.rolls.size(); ++i) {
+        const ItemRoll& roll = item.rolls[i];
+        ASSERT_EQ(roll.number, static_cast<int>(i) + 1) << at;
         ASSERT_EQ(roll.value, apart.RollDie(roll.faces)) << at << " roll " << roll.number;
       }
     }
@@ -65,6 +68,11 @@ TEST(Rolls, DecideWhatTheItemPrints) {
       for (const ItemRoll& roll : item.rolls) {
         const std::string at = std::string("letter ") + letter + " seed " + std::to_string(seed) + " roll " +
                                std::to_string(roll.number);
+        // Every roll names its table and says in words what it gave.
+        ASSERT_FALSE(roll.table.empty()) << at;
+        const std::string gives = GivesOf(roll);
+        ASSERT_FALSE(gives.empty()) << at;
+        ASSERT_EQ(gives.find('#'), std::string::npos) << at;
         ASSERT_LE(roll.position, text.size()) << at;
         const std::string_view from_there = text.substr(roll.position);
         switch (roll.kind) {
@@ -135,9 +143,9 @@ TEST(Rolls, OfTheWorkedExamples) {
        {{6, 5, "weapon list", ""},
         {20, 3, "weapons II", "Pole Arm "},
         {20, 13, "minor bonus", "+1"},
-        {10, 7, "opening roll", ""},
-        {40, 5, "opening roll", ""},
-        {20, 13, "opening roll", ""},
+        {10, 7, "special weapon group", ""},
+        {40, 5, "special weapon", ""},
+        {20, 13, "swords", ""},
         {20, 1, "intelligence check", ""},
         {100, 60, "sword intelligence", "   Intelligence 14, speech"},
         {100, 94, "sword languages", "four languages"},
@@ -177,12 +185,54 @@ TEST(Rolls, OfTheWorkedExamples) {
   }
 }
 
+// A row's chance counts the faces of the die that it holds; the die's extra
+// value, which one draw in 65,536 gives, is told apart.
 TEST(Rolls, ChanceOfARowIsItsShareOfTheDie) {
   const RolledItem rod = RollsOf('d', 6762);
   EXPECT_EQ(ChanceOf(rod.rolls[0]), "2 in 20");
   EXPECT_EQ(ChanceOf(rod.rolls[1]), "");
   EXPECT_EQ(ChanceOf(RollsOf('d', 17).rolls[0]), "1 in 20");
   EXPECT_EQ(ChanceOf(RollsOf('d', -28853).rolls[0]), "");
+  // The weapon list's row 3-7 on a d6: 3 to 6 and the extra value.
+  const RolledItem scimitar = RollsOf('s', 4562);
+  EXPECT_EQ(RowRangeOf(scimitar.rolls[0]), "3-6 and 7");
+  EXPECT_EQ(ChanceOf(scimitar.rolls[0]), "4 in 6, and the rare 7");
+  // True random's weapons, 76-100 and 101, drawn at 101.
+  const RolledItem weapon = RollsOf('t', -28853);
+  EXPECT_EQ(weapon.rolls[0].value, 101);
+  EXPECT_EQ(RowRangeOf(weapon.rolls[0]), "76-100 and 101");
+  EXPECT_EQ(ChanceOf(weapon.rolls[0]), "25 in 100, and the rare 101");
+  // A row of the extra value alone: the special weapons' 41 on a d40.
+  ItemRoll rare;
+  rare.faces = 40;
+  rare.value = 41;
+  rare.kind = Kind::kRow;
+  rare.low = 41;
+  rare.high = 41;
+  EXPECT_EQ(RowRangeOf(rare), "41");
+  EXPECT_EQ(ChanceOf(rare), "the rare 41 only, 1 in 65,536 draws");
+}
+
+// The words for what a roll gave, where it is not a row's text: a row that
+// leads on, a roll that no row takes, a redraw, a roll that nothing reads.
+TEST(Rolls, SayInWordsWhatARollGave) {
+  const RolledItem scimitar = RollsOf('s', 4562);
+  EXPECT_EQ(GivesOf(scimitar.rolls[0]), "leads on to weapons II");
+  EXPECT_EQ(GivesOf(scimitar.rolls[3]), "drawn with the opening rolls; this item does not read it");
+  EXPECT_EQ(GivesOf(scimitar.rolls[6]), "leads on to sword intelligence");
+  EXPECT_EQ(GivesOf(RollsOf('d', -28853).rolls[0]), "no row takes the rare 21, so nothing is written");
+  const RolledItem boots = RollsOf('j', -11896);
+  EXPECT_EQ(boots.rolls[2].table, "boots of varied tracks");
+  EXPECT_EQ(GivesOf(boots.rolls[2]), "drawn as the rules ask, and not used");
+  EXPECT_EQ(boots.rolls.back().table, "tracks");
+  EXPECT_EQ(GivesOf(boots.rolls.back()), "drawn as the rules ask, and read by nothing");
+  // Seed 91's boots draw their second 5 again.
+  const RolledItem redrawn = RollsOf('j', 91);
+  const auto again = std::find_if(redrawn.rolls.begin(), redrawn.rolls.end(),
+                                  [](const ItemRoll& roll) { return roll.kind == Kind::kDrawnAgain; });
+  ASSERT_NE(again, redrawn.rolls.end());
+  EXPECT_EQ(again->table, "tracks");
+  EXPECT_EQ(GivesOf(*again), "the same as the roll it must differ from, so drawn again");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,72 @@ TEST(NumberRule, SeedLines) {
     const Reading reading = ReadSeedFrom(c.line);
     EXPECT_EQ(reading.result, c.result) << "line " << c.line;
     EXPECT_EQ(reading.rest, c.rest) << "line " << c.line;
+  }
+}
+
+// The characters at each boundary of the digits of each base, and the
+// letters that are digits in one base only, with their value as a decimal
+// and as a hexadecimal digit (-1 for none).
+struct DigitCase {
+  char character;
+  int decimal;
+  int hexadecimal;
+};
+constexpr DigitCase kDigitBoundaries[] = {
+    {'/', -1, -1}, {'0', 0, 0},    {'9', 9, 9},    {':', -1, -1}, {'@', -1, -1}, {'A', -1, 10},
+    {'F', -1, 15}, {'G', -1, -1}, {'`', -1, -1}, {'a', -1, 10}, {'f', -1, 15}, {'g', -1, -1},
+};
+
+// The seed a token gives by the rule written out digit by digit, or nothing
+// for a token that is not a whole number: a sign, "$" for base 16, then the
+// digits, here never more than two.
+std::optional<std::int16_t> SeedByHand(const std::string& sign, bool hexadecimal, const std::string& digits) {
+  int value = 0;
+  for (const char character : digits) {
+    const auto found = std::find_if(std::begin(kDigitBoundaries), std::end(kDigitBoundaries),
+                                    [&](const DigitCase& c) { return c.character == character; });
+    const int digit = found == std::end(kDigitBoundaries) ? character - '0'
+                      : hexadecimal                        ? found->hexadecimal
+                                                           : found->decimal;
+    if (digit < 0) return std::nullopt;
+    value = value * (hexadecimal ? 16 : 10) + digit;
+  }
+  return static_cast<std::int16_t>(sign == "-" ? -value : value);
+}
+
+// Every boundary character of both bases, alone, before a digit and after
+// one, with and without a sign, reads the same through the prompt with its
+// fast paths, through the prompt a byte at a time, and as a text given
+// whole: the seed of the rule by hand, or the stop of a token that is not a
+// whole number.
+TEST(NumberRule, EachCharacterAtTheEdgesOfTheDigits) {
+  for (const DigitCase& edge : kDigitBoundaries) {
+    for (const std::string& sign : {std::string(), std::string("+"), std::string("-")}) {
+      for (const bool hexadecimal : {false, true}) {
+        const std::string c(1, edge.character);
+        for (const std::string& digits : {c, "1" + c, c + "1"}) {
+          const std::string token = sign + (hexadecimal ? "$" : "") + digits;
+          const std::optional<std::int16_t> seed = SeedByHand(sign, hexadecimal, digits);
+          const std::string input = token + "\nd\n";
+          const std::string expected =
+              seed ? testing::RunPlainly(std::to_string(*seed) + "\nd\n").output : std::string();
+          for (const testing::SessionResult& run : {testing::RunInMemory(input), testing::RunPlainly(input)}) {
+            if (seed) {
+              EXPECT_EQ(run.output, expected) << token;
+              EXPECT_EQ(run.status, 0) << token;
+            } else {
+              EXPECT_TRUE(testing::IsStopReport(run.output, "106", "Please enter a seed: ")) << token << run.output;
+              EXPECT_EQ(run.status, 106) << token;
+            }
+          }
+          const SeedReading reading = ReadSeedOfText(token);
+          EXPECT_EQ(reading.kind == SeedReading::Kind::kSeed, seed.has_value()) << token;
+          if (seed) {
+            EXPECT_EQ(reading.seed, *seed) << token;
+          }
+        }
+      }
+    }
   }
 }
 

@@ -17,7 +17,7 @@ constexpr auto kColours = MakeTable<std::string_view>(d2, "sample", {
 
 constexpr auto kItems = MakeTable<ItemRow>(d2, "sample", {
     {1, {"Lamp ", RolledLine<kColours>, "unreached"}},
-    {2, {Sum(3, d4), " Beads, ", RolledRow<kColours>, " and ", Times(10, d6, 20), Discard(d6), kLineEnd}},
+    {2, {Sum(3, d4), " Beads, ", RolledRow<kColours>, " and ", Times(10, d6, 20), Discard(d6, "sample"), kLineEnd}},
 });
 
 // What one row writes from the given state, and the state it leaves.
@@ -32,7 +32,7 @@ Written RollItem(std::int16_t seed) {
   Turn turn(seed, out);
   RollRow(turn, kItems);
   out.Flush();
-  return {sink.written, turn.dice.RandomState()};
+  return {sink.written, turn.RandomState()};
 }
 
 // The dice of the same seed, rolled by hand in the order the row lists them.
@@ -91,14 +91,14 @@ TEST(ItemRow, ARollThatMatchesNoRowWritesNothing) {
   StringSink sink;
   Output out(sink);
   Turn turn(-28853, out);
-  WriteRow(turn, kItems, 1);  // "Lamp ", then the colour roll is the extra value
+  WriteEntry(turn, kItems.Find(1));  // "Lamp ", then the colour roll is the extra value
   out.Flush();
   EXPECT_EQ(sink.written, "Lamp unreached");
 }
 
 constexpr Slot kColourRoll{2};
 
-constexpr ItemRow kOpeningRolls{DrawInto(kColourRoll, d2), Repeat(Roll(d3), RolledLine<kColours>),
+constexpr ItemRow kOpeningRolls{DrawInto(kColourRoll, d2, "sample"), Repeat(Roll(d3), RolledLine<kColours>),
                                 SlotLine<kColours, kColourRoll>, Repeat(2, RolledRow<kColours>),
                                 SlotRow<kColours, kColourRoll>};
 
@@ -124,16 +124,16 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
     StringSink sink;
     Output out(sink);
     Turn turn(seed, out);
-    WriteRow<kOpeningRolls>(turn);
+    WritePieces<kOpeningRolls>(turn);
     out.Flush();
     EXPECT_EQ(sink.written, expected) << "seed " << seed;
-    EXPECT_EQ(turn.dice.RandomState(), dice.RandomState()) << "seed " << seed;
+    EXPECT_EQ(turn.RandomState(), dice.RandomState()) << "seed " << seed;
   }
 }
 
 // A row of every kind of piece, one of them a named row too crowded to be
 // taken in.
-constexpr ItemRow kEveryKind{DrawInto(kColourRoll, d2), "a", Roll(d6), Discard(d4), kLineEnd,
+constexpr ItemRow kEveryKind{DrawInto(kColourRoll, d2, "sample"), "a", Roll(d6), Discard(d4, "sample"), kLineEnd,
                              Repeat(Roll(d3), RolledLine<kColours>), SlotRow<kColours, kColourRoll>, RowOf<kSeven>};
 static_assert(kEveryKind.size == 8 && kEveryKind.pieces[7].kind == Piece::Kind::kRow);
 
@@ -150,11 +150,10 @@ TEST(ItemRow, AConstantRowWritesAsTheLoopDoes) {
     StringSink sink;
     Output out(sink);
     Turn turn(seed, out);
-    WriteRow<kEveryKind>(turn);
+    WritePieces<kEveryKind>(turn);
     out.Flush();
     EXPECT_EQ(sink.written, looped_sink.written) << "seed " << seed;
-    EXPECT_EQ(turn.dice.RandomState(), looped.dice.RandomState()) << "seed " << seed;
-    EXPECT_EQ(turn.rolls, looped.rolls) << "seed " << seed;
+    EXPECT_EQ(turn.RandomState(), looped.RandomState()) << "seed " << seed;
   }
 }
 
@@ -162,13 +161,14 @@ TEST(ItemRow, AConstantRowWritesAsTheLoopDoes) {
 TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
   StringSink sink;
   Output out(sink);
-  Turn turn(1, out);
-  turn.rolls[kColourRoll.index] = 3;
+  OpeningRolls opening{};
+  opening[kColourRoll.index] = 3;
+  Turn turn(1, out, opening);
   SlotLine<kColours, kColourRoll>.Write(turn);
   SlotRow<kColours, kColourRoll>.Write(turn);
   out.Flush();
   EXPECT_EQ(sink.written, "");
-  EXPECT_EQ(turn.dice.RandomState(), 1);
+  EXPECT_EQ(turn.RandomState(), 1);
 }
 
 // A row's fixed numbers are kept in 16 bits: one that does not fit them

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "generators/armor_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -110,18 +111,16 @@ TEST(GenerateArmor, DrawsTheOpeningRollsOnEveryPath) {
   }
 }
 
-// No seed reaches these extra values through the menu. The special armor is
-// resumed at its first write: the armor and bonus rolls come from the seed,
-// the elven roll (the third slot) and the base roll (the fourth) may be
-// chosen, and from -28853 the first draw it makes is the extra value.
+// No seed reaches these extra values through the menu. The rows of the
+// special armor, which the bonus roll picks, are written with chosen elven
+// and base rolls, and from -28853 the first draw they make is the extra
+// value.
 TEST(GenerateArmor, SpecialArmorAtTheExtraValues) {
-  constexpr Slot kElvenSlot{2};
-  constexpr Slot kBaseSlot{3};
-  testing::ExpectResumedItems(GenerateArmor, {
-      {{{d20, 20}, {d20, 13}}, -28853, {}, "Plate Mail of Fear 6 charges\n"},
-      {{{d20, 20}, {d20, 9}}, -28853, {{kElvenSlot, 4}}, "Elven Chain Mail +0 sized for "},
-      {{{d20, 20}, {d20, 10}}, 2, {{kElvenSlot, 21}}, "Elven Chain Mail  sized for Gnomes, Hairfoot Halflings\n"},
-      {{{d20, 20}, {d20, 3}}, 2, {{kBaseSlot, 20}}, "Armor of Blending: +1 sized for Humans (Half-Elves)\n"},
+  testing::ExpectRows(armor::kSpecialArmor, {
+      {13, -28853, "Plate Mail of Fear 6 charges\n"},
+      {9, -28853, "Elven Chain Mail +0 sized for ", {{armor::kElvenRoll, 4}}},
+      {10, 2, "Elven Chain Mail  sized for Gnomes, Hairfoot Halflings\n", {{armor::kElvenRoll, 21}}},
+      {3, 2, "Armor of Blending: +1 sized for Humans (Half-Elves)\n", {{armor::kBonusRoll, 3}, {armor::kBaseRoll, 20}}},
   });
 }
 

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "generators/bags_and_bottles_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
 namespace {
 
-using Item = testing::AfterItemRoll;
+using Item = testing::RowCase;
 
 TEST(GenerateBagOrBottle, KnownSeeds) {
   testing::ExpectItems("l", {
@@ -42,7 +43,7 @@ TEST(GenerateBagOrBottle, BagOfBeansSumsThreeDice) {
       {"-31148", "Bag of Beans with 12 beans\n"},
   });
   // Dice 1, 4 and 5, the last the die's extra value.
-  testing::ExpectResumedItems(GenerateBagOrBottle, {Item(2, 19981, "Bag of Beans with 10 beans\n")});
+  testing::ExpectRows(bags_and_bottles::kBagsAndBottles, {Item(2, 19981, "Bag of Beans with 10 beans\n")});
 }
 
 // Item rolls 4 to 7, and the capacity boundaries of both bags.
@@ -125,7 +126,7 @@ TEST(GenerateBagOrBottle, BeakerListsItsPotions) {
        "Dm's Choice - Potion\n"
        "Potion of Extra-Healing\n"},
   });
-  testing::ExpectResumedItems(GenerateBagOrBottle, {
+  testing::ExpectRows(bags_and_bottles::kBagsAndBottles, {
       // Potion count 6, from the die's extra value: the longest list.
       Item(10, 6762,
            "Beaker of Plentiful Potions with5 doses\n"
@@ -149,7 +150,7 @@ TEST(GenerateBagOrBottle, BeakerListsItsPotions) {
 
 // The first further draw of each row giving the die's extra value.
 TEST(GenerateBagOrBottle, FurtherRollOfTheExtraValue) {
-  testing::ExpectResumedItems(GenerateBagOrBottle, {
+  testing::ExpectRows(bags_and_bottles::kBagsAndBottles, {
       // These lines stay open for the next prompt to continue.
       Item(4, -28853, "Bag of Holding "),
       Item(11, -28853, "Bucknard's Plentiful Purse "),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generators/boots_and_gloves_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -39,21 +40,15 @@ TEST(GenerateBootsOrGloves, VariedTracks) {
   });
 }
 
-// No seed reaches these rolls through the menu. The boots are resumed at
-// their first line with the table roll (their first slot) and the dice that
-// -28853 and 13348 give after the table roll and the unused roll.
+// No seed reaches these rolls through the menu. The row of the boots is
+// written from -28853 and 13348, where it draws its table roll and its
+// unused roll.
 TEST(GenerateBootsOrGloves, VariedTracksAtTheDiesExtraValue) {
-  testing::ExpectResumedItems(GenerateBootsOrGloves, {
+  testing::ExpectRows(boots_and_gloves::kBoots, {
       // A table roll of 7 picks the table that allows repeats.
-      {{{d20, 7}},
-       testing::StateAfter(-28853, 2),
-       {{.slot = 0, .roll = Dice(-28853).RollDie(d6)}},
-       "Boots of Varied Tracks\n Tracks are:\nRabbit Horse Rabbit Stag \n"},
+      {7, -28853, "Boots of Varied Tracks\n Tracks are:\nRabbit Horse Rabbit Stag \n"},
       // There a track roll of 9 writes no name either.
-      {{{d20, 7}},
-       testing::StateAfter(13348, 2),
-       {{.slot = 0, .roll = Dice(13348).RollDie(d6)}},
-       "Boots of Varied Tracks\n Tracks are:\nWyvern Stag Rabbit \n"},
+      {7, 13348, "Boots of Varied Tracks\n Tracks are:\nWyvern Stag Rabbit \n"},
   });
   EXPECT_EQ(Dice(-28853).RollDie(d6), 7);
 }

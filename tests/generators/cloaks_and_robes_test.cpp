@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "generators/cloaks_and_robes_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -114,14 +115,13 @@ TEST(GenerateCloakOrRobe, EveryListEnds) {
 }
 
 TEST(GenerateCloakOrRobe, FurtherRollsAtTheDiesExtraValue) {
-  testing::ExpectResumedItems(GenerateCloakOrRobe, {
+  testing::ExpectRows(cloaks_and_robes::kCloaks, {
       // The sizes for humans take the extra value too.
-      {{{d20, 2}}, -28853, {}, "Cloak of Displacement sized for Humans/Elves/Half-Elves\n"},
-      {{{d20, 3}}, -28853, {}, "Cloak of Elvenkind sized for Human/Elf/Half-Elf\n"},
+      {2, -28853, "Cloak of Displacement sized for Humans/Elves/Half-Elves\n"},
+      {3, -28853, "Cloak of Elvenkind sized for Human/Elf/Half-Elf\n"},
       // Ten items; the first item roll writes nothing and asks for no more.
-      {{{d20, 17}},
+      {17,
        -289,
-       {},
        "Robe of Useful Items\n"
        " Items contained: \n"
        "    Open Pit\n"

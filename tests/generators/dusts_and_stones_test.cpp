@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "generators/dusts_and_stones_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
 namespace {
 
-using Item = testing::AfterItemRoll;
+using Item = testing::RowCase;
 
 TEST(GenerateDustOrStone, KnownSeeds) {
   testing::ExpectItems("m", {
@@ -46,7 +47,7 @@ TEST(GenerateDustOrStone, EveryItem) {
 
 // An amount die of the extra value adds one more than its top face.
 TEST(GenerateDustOrStone, AmountDieOfTheExtraValue) {
-  testing::ExpectResumedItems(GenerateDustOrStone, {
+  testing::ExpectRows(dusts_and_stones::kDustsAndStones, {
       Item(3, -28853, "Dust of Disappearance 11 uses\n"),
       Item(5, -28853, "Dust of Illusion 21 uses\n"),
       Item(6, -28853, "Dust of Tracelessness 25 uses\n"),
@@ -82,7 +83,7 @@ TEST(GenerateDustOrStone, IounStones) {
 }
 
 TEST(GenerateDustOrStone, IounStonesOfTheExtraValue) {
-  testing::ExpectResumedItems(GenerateDustOrStone, {
+  testing::ExpectRows(dusts_and_stones::kDustsAndStones, {
       // Stone count 11, the longest list.
       Item(10, -28853,
            "Ioun Stones\n"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generators/girdles_and_helms_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -46,10 +47,10 @@ TEST(GenerateGirdleOrHelm, GiantKindBoundaries) {
   });
 }
 
-// No seed reaches a giant roll of 101 through the menu; resumed from -28853
-// at its first write, the girdle's own first draw is that roll.
+// No seed reaches a giant roll of 101 through the menu; the girdle's row
+// written from -28853 draws it first.
 TEST(GenerateGirdleOrHelm, GiantRollAtTheExtraValue) {
-  testing::ExpectResumedItems(GenerateGirdleOrHelm, {{{{d20, 5}}, -28853, {}, "Girdle of  Giant Strength\n"}});
+  testing::ExpectRows(girdles_and_helms::kGirdlesAndHelms, {{5, -28853, "Girdle of  Giant Strength\n"}});
 }
 
 }  // namespace

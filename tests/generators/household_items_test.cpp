@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generators/household_items_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -57,7 +58,7 @@ TEST(GenerateHouseholdItem, CarpetCapacities) {
 
 // Capacity roll 101 leaves the line open for the next prompt to continue.
 TEST(GenerateHouseholdItem, CarpetCapacityOfTheExtraValue) {
-  testing::ExpectResumedItems(GenerateHouseholdItem, {{{{d20, 5}}, -28853, {}, "Carpet of Flying -"}});
+  testing::ExpectRows(household_items::kHouseholdItems, {{5, -28853, "Carpet of Flying -"}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generators/jewels_and_jewelry_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -46,14 +47,13 @@ TEST(GenerateJewelOrJewelry, PrayerBeadsTakeALineEach) {
   });
 }
 
+// The necklace's row from 6762 and 19981, where its discarded roll leaves
+// the dice at a count or a bead of the die's extra value.
 TEST(GenerateJewelOrJewelry, PrayerBeadsAtTheDiesExtraValue) {
-  // Resumed at the necklace's line from where the discarded roll drawn from
-  // 6762 and 19981 leaves the dice.
-  testing::ExpectResumedItems(GenerateJewelOrJewelry, {
+  testing::ExpectRows(jewels_and_jewelry::kJewels, {
       // A count roll of 5 gives six special beads.
-      {{{d40, 18}},
-       testing::StateAfter(6762, 1),
-       {},
+      {18,
+       6762,
        "Necklace of Prayer Beads\n"
        "Bead of Curing\n"
        "Bead of Blessing\n"
@@ -62,9 +62,8 @@ TEST(GenerateJewelOrJewelry, PrayerBeadsAtTheDiesExtraValue) {
        "Bead of Curing\n"
        "Bead of Summons\n"},
       // The first bead roll names no bead: no line for it, and four beads follow.
-      {{{d40, 18}},
-       testing::StateAfter(19981, 1),
-       {},
+      {18,
+       19981,
        "Necklace of Prayer Beads\n"
        "Bead of Curing\n"
        "Bead of Blessing\n"
@@ -74,13 +73,14 @@ TEST(GenerateJewelOrJewelry, PrayerBeadsAtTheDiesExtraValue) {
 }
 
 // A level or kind roll of the die's extra value names nothing, and only the
-// golems' text goes on. Resumed at the first write, after a reverse roll of 2.
+// golems' text goes on.
 TEST(GenerateJewelOrJewelry, FurtherRollsAtTheDiesExtraValue) {
-  testing::ExpectResumedItems(GenerateJewelOrJewelry, {
-      {{{d40, 21}, {d20, 2}}, -32768, {}, "Pearl of Power third level\n"},
-      {{{d40, 21}, {d20, 2}}, -28853, {}, "Pearl of Power "},
-      {{{d40, 29}}, -28853, {}, "Phylactery of Long Years \n"},
-      {{{d40, 35}}, -28853, {}, "Scarab Versus  Golems\n"},
+  using jewels_and_jewelry::kPearlLevels;
+  EXPECT_EQ(testing::WriteFrom(-32768, [](Turn& turn) { RollLine(turn, kPearlLevels); }).text, "third level\n");
+  EXPECT_EQ(testing::WriteFrom(-28853, [](Turn& turn) { RollLine(turn, kPearlLevels); }).text, "");
+  testing::ExpectRows(jewels_and_jewelry::kJewels, {
+      {29, -28853, "Phylactery of Long Years \n"},
+      {35, -28853, "Scarab Versus  Golems\n"},
   });
 }
 

@@ -42,7 +42,7 @@ TEST(GeneratePotion, CallsInARowEachDrawTheirOwnRolls) {
   Turn turn(101, out);
   std::string expected;
   for (int call = 0; call < 4; ++call) {
-    expected += testing::Generated(GeneratePotion, turn.dice.RandomState());
+    expected += testing::Generated(GeneratePotion, turn.RandomState());
     GeneratePotion(turn);
   }
   out.Flush();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generators/rings_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -50,13 +51,11 @@ TEST(GenerateRing, ExtraValues) {
   });
 }
 
-// No seed reaches these rolls of 101 through the menu, so the ring is resumed
-// at its first write from the state that gives it.
+// No seed reaches these rolls of 101 through the menu, so the rings' rows
+// are written from the state that gives it.
 TEST(GenerateRing, SubTablesAtTheExtraValue) {
-  testing::ExpectResumedItems(GenerateRing, {
-      {{{d6, 5}, {d20, 18}}, -28853, {}, "Ring of Wizardry doubles  level spells\n"},
-      {{{d6, 1}, {d20, 19}}, -28853, {}, "Ring of Protection "},
-  });
+  testing::ExpectRows(rings::kSecondRings, {{18, -28853, "Wizardry doubles  level spells\n"}});
+  testing::ExpectRows(rings::kFirstRings, {{19, -28853, "Protection "}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generators/weird_stuff_tables.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -76,10 +77,10 @@ TEST(GenerateWeirdStuff, StoneHorse) {
 // A variant roll of the die's extra value leaves the line open after the
 // name, for the next prompt to continue.
 TEST(GenerateWeirdStuff, VariantExtraValueLeavesTheLineOpen) {
-  testing::ExpectResumedItems(GenerateWeirdStuff, {
-      {{{d40, 8}}, -28853, {}, "Crystal Ball"},
-      {{{d40, 23}}, -28853, {}, "Figurine of Wondrous Power-"},
-      {{{d40, 30}}, -28853, {}, "Quall's Feather Token-"},
+  testing::ExpectRows(weird_stuff::kWeirdStuff, {
+      {8, -28853, "Crystal Ball"},
+      {23, -28853, "Figurine of Wondrous Power-"},
+      {30, -28853, "Quall's Feather Token-"},
   });
 }
 

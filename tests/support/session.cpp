@@ -61,48 +61,6 @@ std::int16_t StateAfter(std::int16_t seed, int draws) {
   return dice.RandomState();
 }
 
-namespace {
-
-void PutInSlots(Turn& turn, std::span<const SlotRoll> slot_rolls) {
-  for (const SlotRoll& slot_roll : slot_rolls) turn.rolls[slot_roll.slot.index] = slot_roll.roll;
-}
-
-// Sets the turn's dice to a state and the listed slots to their rolls.
-class StateResumer final : public TurnResumer {
- public:
-  StateResumer(std::int16_t state, const std::vector<SlotRoll>& slot_rolls) : state_(state), slot_rolls_(slot_rolls) {}
-
-  void Resume(Turn& turn) override {
-    turn.dice = Dice(state_);
-    PutInSlots(turn, slot_rolls_);
-  }
-
- private:
-  std::int16_t state_;
-  const std::vector<SlotRoll>& slot_rolls_;
-};
-
-}  // namespace
-
-std::string GeneratedResumed(void (*generator)(Turn&), std::int16_t seed, std::int16_t state,
-                             const std::vector<SlotRoll>& slot_rolls) {
-  StringSink sink;
-  Output output(sink);
-  Turn turn(seed, output);
-  StateResumer resumer(state, slot_rolls);
-  turn.ResumeAtFirstWrite(&resumer);
-  generator(turn);
-  output.Flush();
-  return sink.written;
-}
-
-void ExpectResumedItems(void (*generator)(Turn&), const std::vector<ResumedCase>& cases) {
-  for (const ResumedCase& c : cases) {
-    const std::int16_t seed = SeedGiving(c.first_draws);
-    EXPECT_EQ(GeneratedResumed(generator, seed, c.state, c.slot_rolls), c.item) << "seed " << seed;
-  }
-}
-
 int DrawsBetween(std::int16_t seed, std::int16_t state) {
   Dice dice(seed);
   for (int draws = 0; draws <= 64; ++draws) {
@@ -112,14 +70,15 @@ int DrawsBetween(std::int16_t seed, std::int16_t state) {
   return -1;
 }
 
-Written WriteFrom(std::int16_t state, const std::function<void(Turn&)>& writer, std::initializer_list<SlotRoll> rolls) {
+Written WriteFrom(std::int16_t state, const std::function<void(Turn&)>& writer, const std::vector<SlotRoll>& rolls) {
   StringSink sink;
   Output output(sink);
-  Turn turn(state, output);
-  PutInSlots(turn, rolls);
+  OpeningRolls opening{};
+  for (const SlotRoll& slot_roll : rolls) opening[slot_roll.slot.index] = slot_roll.roll;
+  Turn turn(state, output, opening);
   writer(turn);
   output.Flush();
-  return {sink.written, DrawsBetween(state, turn.dice.RandomState())};
+  return {sink.written, DrawsBetween(state, turn.RandomState())};
 }
 
 int DrawsMadeBy(void (*generator)(Turn&), std::int16_t seed) {
@@ -127,7 +86,7 @@ int DrawsMadeBy(void (*generator)(Turn&), std::int16_t seed) {
   Output output(sink);
   Turn turn(seed, output);
   generator(turn);
-  return DrawsBetween(seed, turn.dice.RandomState());
+  return DrawsBetween(seed, turn.RandomState());
 }
 
 std::string_view PromptAndMenu() {
@@ -245,11 +204,16 @@ void MoveDescriptor(int from, int to) {
     const rlimit limit{options.memory_limit, options.memory_limit};
     setrlimit(RLIMIT_AS, &limit);
   }
+  if (options.stack_limit > 0) {
+    const rlimit limit{options.stack_limit, options.stack_limit};
+    setrlimit(RLIMIT_STACK, &limit);
+  }
   if (options.file_size_limit > 0) {
     const rlimit limit{options.file_size_limit, options.file_size_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  execv(options.binary, argv);
+  char* const no_environment[] = {nullptr};
+  execve(options.binary, argv, options.empty_environment ? no_environment : environ);
   _exit(127);
 }
 

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,7 @@
 
 #include "dialogue/input.hpp"
 #include "dialogue/memory_streams.hpp"
+#include "dice/item_row.hpp"
 #include "dice/output.hpp"
 #include "dice/turn.hpp"
 
@@ -64,32 +67,6 @@ struct SlotRoll {
   int roll;
 };
 
-// An item that no seed reaches, as one whose roll right after the item roll
-// is the die's extra value. The generator runs from the seed whose first draws
-// give `first_draws`; where it first writes, the dice are set to `state` and
-// the listed slots take their rolls, and it goes on from there.
-struct ResumedCase {
-  std::vector<DrawnRoll> first_draws;
-  std::int16_t state;
-  std::vector<SlotRoll> slot_rolls;
-  std::string item;  // exactly as printed, line end included where there is one
-};
-
-// A case whose first draw is a d20 item roll and whose item resumes from the
-// state at its first write.
-struct AfterItemRoll : ResumedCase {
-  AfterItemRoll(int item_roll, std::int16_t resumed_state, std::string printed)
-      : ResumedCase{.first_draws = {{d20, item_roll}}, .state = resumed_state, .slot_rolls = {}, .item = std::move(printed)} {}
-};
-
-// What the generator prints from the seed when its first write resumes it
-// from the state with the slot rolls.
-std::string GeneratedResumed(void (*generator)(Turn&), std::int16_t seed, std::int16_t state,
-                             const std::vector<SlotRoll>& slot_rolls = {});
-
-// Checks every case from the seed its first draws name.
-void ExpectResumedItems(void (*generator)(Turn&), const std::vector<ResumedCase>& cases);
-
 // What a writer wrote from a chosen state of the dice, and the draws it made.
 struct Written {
   std::string text;
@@ -98,9 +75,35 @@ struct Written {
 
 // Runs a writer from a chosen state, with chosen opening rolls in their
 // slots: for the rolls and states that no seed of the dialogue brings
-// together.
+// together. The writer is any row or sub-row of a category's tables, as
+// WriteRowOf writes it, or a generator.
 Written WriteFrom(std::int16_t state, const std::function<void(Turn&)>& writer,
-                  std::initializer_list<SlotRoll> rolls = {});
+                  const std::vector<SlotRoll>& rolls = {});
+
+// Writes the row of the table that `roll` picks, as a roll drawn before it
+// would: for a writer of WriteFrom.
+template <typename AnyTable>
+std::function<void(Turn&)> WriteRowOf(const AnyTable& table, int roll) {
+  return [&table, roll](Turn& turn) { WriteEntry(turn, table.Find(roll)); };
+}
+
+// A row of a table written from a state of the dice, with opening rolls in
+// their slots where the row reads them.
+struct RowCase {
+  int roll;            // the roll that picks the row
+  std::int16_t state;  // the dice's state where the row begins
+  std::string text;    // exactly as written, line end included where there is one
+  std::vector<SlotRoll> opening_rolls{};
+};
+
+// Checks every case of the table's rows.
+template <typename AnyTable>
+void ExpectRows(const AnyTable& table, const std::vector<RowCase>& cases) {
+  for (const RowCase& c : cases) {
+    EXPECT_EQ(WriteFrom(c.state, WriteRowOf(table, c.roll), c.opening_rolls).text, c.text)
+        << table.name << " row of " << c.roll << " from state " << c.state;
+  }
+}
 
 // The number of draws that lead from the seed to the state, up to a bound
 // that no generator reaches; -1 past it.
@@ -144,6 +147,8 @@ struct ProgramOptions {
   int error_descriptor = -1;            // standard error goes here; otherwise it is the test's own
   std::size_t memory_limit = 0;         // bytes of address space the program may have; 0 for no limit
   std::size_t file_size_limit = 0;      // largest file in bytes the program may write, as `ulimit -f`; 0 for none
+  std::size_t stack_limit = 0;          // bytes of stack the program may have, as `ulimit -s`; 0 for no limit
+  bool empty_environment = false;       // start it with no environment, whose strings take room on its stack
   bool interrupt_ignored = false;       // start it with Ctrl-C ignored, as a shell starts a background job
   std::chrono::seconds time_limit{60};  // past this the test kills the program and fails
 };

@@ -16,7 +16,7 @@ template <AlignmentMode kMode>
 testing::Written AlignFrom(std::int16_t seed) {
   return testing::WriteFrom(seed, [](Turn& turn) {
     turn.out.Text("   ");
-    RollAlignment<kMode>(turn);
+    WritePieces<kAlignmentOf<kMode>>(turn);
   });
 }
 

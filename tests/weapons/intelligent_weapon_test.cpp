@@ -94,9 +94,15 @@ TEST(WeaponIntelligence, AlignmentFromTheSword) {
   });
 }
 
+// The mind of the mode, from its intelligence roll on.
+template <AlignmentMode kMode>
+void WriteMind(Turn& turn) {
+  RollRow(turn, kIntelligences<kMode>);
+}
+
 // The mind written from a chosen state of the dice, as the weapon's check
 // hands over to it.
-testing::Written MindFrom(std::int16_t state, void (*mind)(Turn&) = WriteWeaponIntelligence<AlignmentMode::kOrdinary>) {
+testing::Written MindFrom(std::int16_t state, void (*mind)(Turn&) = WriteMind<AlignmentMode::kOrdinary>) {
   return testing::WriteFrom(state, mind);
 }
 
@@ -117,7 +123,7 @@ TEST(WeaponIntelligence, ExtraValuesLeaveLinesOpen) {
             "   detect precious metals  \n");
 
   // Second ability roll 101, accepted: an empty line.
-  EXPECT_EQ(MindFrom(13348, WriteWeaponIntelligence<AlignmentMode::kLawfulGood>).text,
+  EXPECT_EQ(MindFrom(13348, WriteMind<AlignmentMode::kLawfulGood>).text,
             "   Intelligence 14, speech\n"
             "   speaks one language\n"
             "   Lawful Good\n"
@@ -142,7 +148,7 @@ TEST(WeaponPrimaryAbilities, RedrawsOnlyARollEqualToThePreviousOne) {
 
   // The longest run of equal hundred-sided rolls in the whole cycle, 14 three
   // times: the second ability draws twice more, then 12.
-  const testing::Written longest = MindFrom(2873, WriteWeaponIntelligence<AlignmentMode::kLawfulGood>);
+  const testing::Written longest = MindFrom(2873, WriteMind<AlignmentMode::kLawfulGood>);
   EXPECT_EQ(longest.text,
             "   Intelligence 13, empathy\n"
             "   Lawful Good\n"

@@ -84,7 +84,7 @@ TEST(SpecialWeapon, ChosenRolls) {
       {1, 10, 1, 19, "Long Sword Vorpal Weapon\n", 3, "list B row 19"},
   };
   for (const SpecialCase& c : cases) {
-    const testing::Written run = testing::WriteFrom(c.state, WriteSpecialWeapon,
+    const testing::Written run = testing::WriteFrom(c.state, WritePieces<kSpecialWeaponOrSword>,
                                                     {{weapon_roll::kGroup, c.group},
                                                      {weapon_roll::kSpecialWeapon, c.special_weapon},
                                                      {weapon_roll::kSpecialSword, c.special_sword}});

@@ -26,7 +26,7 @@ TEST(SwordType, RowBoundaries) {
       {-28853, "Two-Handed Sword "},    // 101, the die's extra value
   };
   for (const auto& [seed, text] : cases) {
-    EXPECT_EQ(testing::Generated(WriteSwordType, seed), text) << "seed " << seed;
+    EXPECT_EQ(testing::Generated([](Turn& turn) { RollRow(turn, kSwordTypes); }, seed), text) << "seed " << seed;
   }
 }
 

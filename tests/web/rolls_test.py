@@ -6,8 +6,10 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 # The document's worked rods, a weapon with a mind, a robe whose list asks
-# for more rolls, true random, and a seed in another of the prompt's forms.
-CASES = [("17", "d"), ("-28853", "d"), ("6762", "d"), ("1", "s"), ("-32698", "i"), ("5", "t"), ("$2A", "s")]
+# for more rolls, true random (once at the die's extra value), and a seed in
+# another of the prompt's forms.
+CASES = [("17", "d"), ("-28853", "d"), ("6762", "d"), ("1", "s"), ("-32698", "i"), ("5", "t"), ("-28853", "t"),
+         ("$2A", "s")]
 
 
 class RollsTest(browser.BrowserTest):
@@ -38,12 +40,19 @@ class RollsTest(browser.BrowserTest):
                                  [(roll["die"], roll["value"]) for roll in expected])
                 for (die, value, text), roll in zip(shown, expected):
                     self.assertTrue(text.startswith(f"d{die} rolled {value} — {roll['table']}"), text)
+                    self.assertNotIn("(no text)", text)
                     if roll["low"] is not None:
-                        self.assertIn(f"({roll['high'] - roll['low'] + 1} in {die})", text)
-                        gives = f'"{roll["gives"]}"' if roll["gives"] else "(no text)"
-                        self.assertTrue(text.endswith(gives), text)
+                        # The faces of the die that the row holds, and its
+                        # extra value apart.
+                        faces = min(roll["high"], die) - roll["low"] + 1
+                        rare = f", and the rare {die + 1}" if roll["high"] > die else ""
+                        self.assertIn(f"({faces} in {die}{rare})", text)
+                        if roll["gives"]:
+                            self.assertTrue(text.endswith(f'"{roll["gives"]}"'), text)
+                        else:
+                            self.assertRegex(text, r": (leads on to \S.*|nothing written)$")
                     elif roll["gives"] is None:
-                        self.assertTrue(text.endswith("no row"), text)
+                        self.assertTrue(text.endswith(f"no row takes the rare {die + 1}, so nothing is written"), text)
                     else:
                         self.assertTrue(text.endswith(roll["gives"]), text)
 
