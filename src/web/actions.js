@@ -87,7 +87,7 @@ class PageActions {
     const seedText = this.addresses.readSeed(state.seedText).seed === draw.seed ? state.seedText : String(draw.seed);
     const history = record ? [...pile, ...state.history].slice(0, HISTORY_LIMIT) : state.history;
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
-    this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '',
+    this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '', categoryStop: draw.letter,
       ...this.addresses.seedFields(seedText), count: draw.count, history });
     this.countChances(pile);
     this.countOdds(draw.letter);
@@ -167,6 +167,23 @@ class PageActions {
       event.preventDefault();
       this.letterKey(event.key);
     });
+    this.$('category-buttons').addEventListener('keydown', (event) => {
+      const letter = this.categoryAfter(event.target.dataset.letter, event.key);
+      if (letter === undefined || event.ctrlKey || event.altKey || event.metaKey) return;
+      event.preventDefault();
+      this.change({ categoryStop: letter, focus: { target: `category-${letter}` } });
+    });
+  }
+
+  // The arrow keys, Home and End on a category button: the button they lead
+  // to, or none.
+  categoryAfter(letter, key) {
+    const { letters } = this.categories;
+    const at = letters.indexOf(letter);
+    const columns = this.view.categoryColumns();
+    const to = { ArrowLeft: Math.max(at - 1, 0), ArrowRight: Math.min(at + 1, letters.length - 1),
+      ArrowUp: at - columns, ArrowDown: at + columns, Home: 0, End: letters.length - 1 }[key];
+    return at < 0 || to === undefined ? undefined : letters[to] ?? letter;
   }
 
   letterKey(key) {
@@ -190,9 +207,8 @@ class PageActions {
       const control = event.target.closest('button[data-action]');
       if (control) this.entryAction(control, this.view.itemOf(control));
     });
-    this.$('new-seed').addEventListener('click', () => {
-      this.change({ ...this.addresses.seedFields(String(crypto.getRandomValues(new Int16Array(1))[0])), problem: '' });
-    });
+    this.$('new-seed').addEventListener('click', () => this.change({ ...this.newSeed(), problem: '' }));
+    this.listenToThePhoneParts();
     this.$('found-more').addEventListener('click', () => this.searchPart(this.state.get().search.offset + FOUND_LIMIT));
     this.$('found-previous').addEventListener('click', () =>
       this.searchPart(Math.max(this.state.get().search.offset - FOUND_LIMIT, 0)));
@@ -221,6 +237,24 @@ class PageActions {
     await this.countChances(this.state.get().history);
     this.change({ printing: 'history' });
     window.print();
+  }
+
+  newSeed() {
+    return this.addresses.seedFields(String(crypto.getRandomValues(new Int16Array(1))[0]));
+  }
+
+  // The odds' toggle, and the bar to draw again, which shows while the
+  // category buttons are mostly out of view.
+  listenToThePhoneParts() {
+    this.$('odds-toggle').addEventListener('click', () => this.change({ oddsOpen: !this.state.get().oddsOpen }));
+    new IntersectionObserver(([buttons]) => this.change({ buttonsInView: buttons.intersectionRatio >= 0.5 }),
+      { threshold: 0.5 }).observe(this.$('category-buttons'));
+    this.$('draw-another').addEventListener('click', () => {
+      const { shown, count } = this.state.get();
+      if (shown) this.ask(shown.letter, { ...this.newSeed(), count });
+    });
+    this.$('to-seed').addEventListener('click', () =>
+      this.change({ focus: { target: 'seed', select: true, scroll: true } }));
   }
 
   // An entry's Copy, or a found item's Draw, which draws it as the drawn item.

@@ -15,6 +15,15 @@ function element(tag, text, className) {
   return node;
 }
 
+// A line of an item, which wraps under its own first character: past the
+// blanks that lead it.
+function itemLine(text) {
+  const line = element('span', text, 'line');
+  const lead = text.length - text.trimStart().length;
+  if (lead > 0) line.style.setProperty('--lead', lead);
+  return line;
+}
+
 function button(text, className) {
   const node = element('button', text, className);
   node.type = 'button';
@@ -40,6 +49,7 @@ class PageView {
     this.historyEntries = new WeakMap();  // an item of the history → its entry, drawn once
     this.copyKeys = 0;
     this.state = null;
+    this.itemToView = false;  // whether the drawn item is to be brought into view once the page is drawn
     this.drawCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
   }
@@ -49,9 +59,12 @@ class PageView {
   }
 
   // The category buttons and the search's choice of category, drawn once.
+  // The buttons are one stop of the Tab key, so that the item comes a few
+  // presses after the seed; the arrow keys move among them.
   drawCategories() {
     for (const { letter, label } of this.categories.list) {
       const categoryButton = button();
+      categoryButton.id = `category-${letter}`;
       categoryButton.dataset.letter = letter;
       categoryButton.append(element('span', letter, 'letter'), element('span', label, 'label'));
       categoryButton.setAttribute('aria-keyshortcuts', letter);
@@ -60,6 +73,17 @@ class PageView {
       option.value = letter;
       this.$('find-letter').append(option);
     }
+  }
+
+  drawCategoryStop(stop = this.categories.list[0].letter) {
+    for (const categoryButton of this.$('category-buttons').children) {
+      categoryButton.tabIndex = categoryButton.dataset.letter === stop ? 0 : -1;
+    }
+  }
+
+  // How many buttons stand in a row of the grid, for the arrow keys.
+  categoryColumns() {
+    return getComputedStyle(this.$('category-buttons')).gridTemplateColumns.split(' ').length;
   }
 
   // The item of the entry that holds this node, for the actions.
@@ -85,6 +109,7 @@ class PageView {
     if (this.changed('search', state.search)) this.drawSearch(state.search);
     if (this.changed('chances', state.chances, state.shown, state.history)) this.drawChances(state.chances);
     if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
+    if (this.changed('category-stop', state.categoryStop)) this.drawCategoryStop(state.categoryStop);
     if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
     this.$('storage-note').textContent = state.kept ? ''
       : 'This browser keeps nothing for the page: the history will not be kept.';
@@ -93,7 +118,10 @@ class PageView {
     this.drawLinkNote(state);
     if (this.changed('printing', state.printing, state.history)) this.drawPrinting(state);
     this.drawAnnouncement(state);
+    this.drawPhoneParts(state);
     this.markDrawnRow();
+    // Measured once the page is drawn whole, so that it is laid out once.
+    if (this.itemToView) this.bringItemIntoView();
   }
 
   markReady() {
@@ -137,7 +165,7 @@ class PageView {
       'entry-label');
     heading.append(label, this.entryButton(item, action));
     const text = element('pre', undefined, 'item');
-    text.append(...shownText(item.text).split(/(?<=\n)/).map((line) => element('span', line, 'line')));
+    text.append(...shownText(item.text).split(/(?<=\n)/).map(itemLine));
     entry.append(heading, text);
     if (!item.text.endsWith('\n')) {
       entry.append(element('p', 'The last line is left open: at the console, the next prompt continues it.',
@@ -209,6 +237,27 @@ class PageView {
     this.$('pile').replaceChildren(...rest.map((item) => this.itemEntry(item)));
     this.$('copy-link').hidden = !shown;
     this.$('copy-pile').hidden = !shown || shown.count === 1;
+    this.itemToView = Boolean(shown);
+  }
+
+  // A drawn item that ends below the screen, or starts above it, comes to
+  // the top of the screen, its first line in view.
+  bringItemIntoView() {
+    this.itemToView = false;
+    const item = this.$('item').getBoundingClientRect();
+    const chance = this.$('chance').getBoundingClientRect();
+    if (item.top < 0 || chance.bottom > window.innerHeight) this.$('item-section').scrollIntoView({ block: 'start' });
+  }
+
+  // What a phone shows alone: the toggle of the odds, and the bar to draw
+  // again while the category buttons are out of view.
+  drawPhoneParts({ oddsOpen, shown, buttonsInView }) {
+    if (!this.changed('phone-parts', oddsOpen, shown, buttonsInView)) return;
+    const toggle = this.$('odds-toggle');
+    toggle.setAttribute('aria-expanded', String(oddsOpen));
+    toggle.textContent = oddsOpen ? 'Hide the odds' : 'Show the odds';
+    this.$('draw-bar').hidden = !shown || buttonsInView;
+    if (shown) this.$('draw-another').textContent = `New seed, ${this.categories.name(shown.letter)}`;
   }
 
   drawHistory(history) {
@@ -219,13 +268,15 @@ class PageView {
     this.$('clear-history').disabled = history.length === 0;
   }
 
-  // Every chance line whose count has come in shows it.
+  // Every chance line whose count has come in shows it; the drawn item's,
+  // longer than the line it replaces, may take the item off the screen.
   drawChances(chances) {
     for (const line of this.document.querySelectorAll('[data-chance-of]:not([data-count])')) {
       const row = chances.get(line.dataset.chanceOf);
       if (!row) continue;
       line.dataset.count = row.count;
       line.textContent = chanceText(row);
+      if (line.id === 'chance') this.itemToView = true;
     }
   }
 
@@ -316,11 +367,12 @@ class PageView {
 
   // The shown item's row stands out, with a few rows above it in view.
   markDrawnRow() {
-    const { shown, odds, chances } = this.state;
+    const { shown, odds, chances, oddsOpen } = this.state;
     if (this.oddsComplete !== odds) return;
     const drawnRow = shown && chances.get(itemKey(shown.pile[0]));
     const mark = odds && odds.rows && drawnRow && odds.letter === shown.letter ? drawnRow.item : null;
-    if (!this.changed('drawn-row', mark, odds)) return;
+    // A box that opens scrolls to the drawn row anew: a closed one has no rows to scroll by.
+    if (!this.changed('drawn-row', mark, odds, oddsOpen)) return;
     const tableRows = [...this.$('odds').tBodies[0].rows];
     const drawnAt = mark === null ? -1 : tableRows.findIndex((tableRow) => tableRow.cells[2].textContent === mark);
     tableRows.forEach((tableRow, at) => {

@@ -193,6 +193,12 @@ class PageTest(browser.BrowserTest):
         self.draw("1", "s")
         self.draw("17", "d")
         copy = self.driver.find_elements(By.CSS_SELECTOR, "#history > li button")[1]
+        # Brought into view first: the entries above it are laid out, and take
+        # their height, only once they come near the screen.
+        self.driver.execute_async_script("""
+            const [button, done] = arguments;
+            button.scrollIntoView({ block: 'center' });
+            requestAnimationFrame(() => requestAnimationFrame(done));""", copy)
         copy.click()
         WebDriverWait(self.driver, 10).until(lambda d: copy.text == "Copied")
         self.assertEqual(self.clipboard(), "Seed 1, s weapons\n" + self.program.item("1", "s"))

@@ -38,15 +38,19 @@ PRINTED = """
       return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
     };
     const paper = { r: 255, g: 255, b: 255, a: 1 };
+    const over = (front, back) => ({ r: front.r * front.a + back.r * (1 - front.a),
+      g: front.g * front.a + back.g * (1 - front.a), b: front.b * front.a + back.b * (1 - front.a), a: 1 });
+    // The backgrounds behind a node laid one over another, down to the
+    // first opaque one or the paper.
     const behind = (node) => {
+      const layers = [];
       for (let at = node; at; at = at.parentElement) {
         const back = rgba(getComputedStyle(at).backgroundColor);
-        if (back.a > 0) return back;
+        if (back.a > 0) layers.push(back);
+        if (back.a === 1) break;
       }
-      return paper;
+      return layers.reduceRight((under, layer) => over(layer, under), paper);
     };
-    const over = (front, back) => ({ r: front.r * front.a + back.r * (1 - front.a),
-      g: front.g * front.a + back.g * (1 - front.a), b: front.b * front.a + back.b * (1 - front.a) });
     // Each text that shows with the element whose colour it takes: the
     // page's texts, and the notes in their fields.
     const texts = [];
