@@ -84,7 +84,7 @@ if(differs)
 endif()
 
 foreach(installed "${BINDIR}/magic-item-catalog${CMAKE_EXECUTABLE_SUFFIX}" "${MANDIR}/man6/magic-item-catalog.6"
-                  "${DOCDIR}/copyright" "${DATADIR}/bash-completion/completions/magic-item-catalog")
+                  "${DOCDIR}/LICENSE" "${DATADIR}/bash-completion/completions/magic-item-catalog")
   if(NOT EXISTS "${PREFIX}/${installed}")
     message(FATAL_ERROR "nothing installed at ${PREFIX}/${installed}")
   endif()

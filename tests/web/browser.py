@@ -38,8 +38,8 @@ TEST_HOSTS = ("http://127.0.0.1:",)
 
 
 def timing(method):
-    """Marks a test that measures the page's time: the build runs no two
-    such tests at once."""
+    """Marks a test that measures the page's time: the build runs it with
+    no other test beside it, as their load stretches the page's tasks."""
     method.marks = getattr(method, "marks", ()) + ("timing",)
     return method
 

@@ -1,8 +1,9 @@
 # Each test method of tests/web/*_test.py is a test of its own,
 # Page.Class.test_name, run in a browser of its own: a new file or method is
 # found when the build is configured, and a change to a test file configures
-# the build again. A test marked timing holds the lock page_timing, so that
-# no two run at once; one marked axe is left out where axe-core is missing.
+# the build again. A test marked timing holds the lock page_timing and runs
+# alone: the load of the tests beside it stretched the page's tasks past
+# 50 ms. A test marked axe is left out where axe-core is missing.
 file(GLOB browser_test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*_test.py)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${browser_test_files} web/browser.py web/list_tests.py)
