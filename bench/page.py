@@ -2,7 +2,9 @@
 """Measures the page: its weight, the time from a click to the item and to
 its chance for the first draw of each letter, the searches, the longest task
 on the page's thread, and the sweep of every seed of every menu letter in the browser against the
-same sweep in the native build and under Node; and Lighthouse's scores of the
+same sweep in the native build and under Node; with a full evening's history
+stored, the load to ready, the click to the chance of the first draw and of
+later ones and each draw's frame; and Lighthouse's scores of the
 site folder, served with compression as a static host serves it.
 
   bench/page.py [BUILD]     (default: build, with the page and the tests built)
@@ -12,6 +14,7 @@ chromium-driver, python3-selenium); run it with /usr/bin/python3. Lighthouse
 comes from the npm registry (`npm ci` at the top of the sources) and runs
 Debian's Chromium.
 """
+import contextlib
 import functools
 import gzip
 import http.server
@@ -61,30 +64,37 @@ def weight():
           + ", ".join(file.name for file in files))
 
 
-def in_browser():
+@contextlib.contextmanager
+def a_browser():
+    """Headless Chromium with a profile of its own, closed at the end."""
     with tempfile.TemporaryDirectory() as profile:
         driver = webdriver.Chrome(service=Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"])),
                                   options=browser_options(profile))
         driver.set_script_timeout(600)
         try:
-            readies = [open_to_ready(driver) for _ in range(LOADS)]
-            print(f"open to ready     {sorted(readies)[LOADS // 2]:.0f} ms from the page's navigation, median of {LOADS} "
-                  f"loads ({min(readies):.0f} to {max(readies):.0f}; file read, module compiled, page built)")
-            counted = driver.execute_async_script("""
-                const done = arguments[0];
-                const wait = () => document.body.dataset.counted ? done(performance.now()) : setTimeout(wait, 5);
-                wait();""")
-            print(f"odds counted      {counted:.0f} ms after the page began to load, in the odds' worker")
-            driver.execute_script(PAGE_WATCH)
-            first_draws(driver)
-            searches(driver)
-            longest = max(driver.execute_script("return watch.longTasks"), default=0)
-            print(f"longest task      {longest:.0f} ms on the page's thread, from ready through the draws and searches "
-                  f"(a task shows from 50 ms on)" if longest else
-                  "longest task      none of 50 ms or more on the page's thread, from ready through the draws and searches")
-            sweep_in_browser(driver)
+            yield driver
         finally:
             driver.quit()
+
+
+def in_browser():
+    with a_browser() as driver:
+        readies = [open_to_ready(driver) for _ in range(LOADS)]
+        print(f"open to ready     {sorted(readies)[LOADS // 2]:.0f} ms from the page's navigation, median of {LOADS} "
+              f"loads ({min(readies):.0f} to {max(readies):.0f}; file read, module compiled, page built)")
+        counted = driver.execute_async_script("""
+            const done = arguments[0];
+            const wait = () => document.body.dataset.counted ? done(performance.now()) : setTimeout(wait, 5);
+            wait();""")
+        print(f"odds counted      {counted:.0f} ms after the page began to load, in the odds' worker")
+        driver.execute_script(PAGE_WATCH)
+        first_draws(driver)
+        searches(driver)
+        longest = max(driver.execute_script("return watch.longTasks"), default=0)
+        print(f"longest task      {longest:.0f} ms on the page's thread, from ready through the draws and searches "
+              f"(a task shows from 50 ms on)" if longest else
+              "longest task      none of 50 ms or more on the page's thread, from ready through the draws and searches")
+        sweep_in_browser(driver)
 
 
 def open_to_ready(driver):
@@ -146,6 +156,77 @@ def sweep_in_browser(driver):
     print(f"sweep, browser    {result['seconds']:.3f} s for 1,310,720 turns hashed "
           f"({result['matching']} of {result['blocks']} blocks as recorded)")
     return result["seconds"]
+
+
+# A full evening: the history holds as many draws as it keeps.
+EVENING = 500
+# Draws one item, from the click to the end of the frame that shows it and
+# to its chance: { frame, item, chance } in ms.
+TIMED_DRAW = """
+    window.timedDraw = async (seed, letter) => {
+      document.getElementById('seed').value = String(seed);
+      document.getElementById('count').value = '1';
+      const start = performance.now();
+      document.querySelector(`#category-buttons button[data-letter="${letter}"]`).click();
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      const frame = performance.now() - start;
+      const item = await watch.until(() => watch.shows(seed, letter)) - start;
+      const chance = await watch.until(() => watch.shows(seed, letter)
+        && document.getElementById('chance').hasAttribute('data-count')) - start;
+      return { frame, item, chance };
+    };"""
+
+
+def full_evening():
+    with a_browser() as driver:
+        open_to_ready(driver)
+        letters = driver.execute_script(
+            "return [...document.querySelectorAll('#category-buttons button')].map((b) => b.dataset.letter)")
+        history = [[seed, letters[seed % len(letters)]] for seed in range(EVENING)]
+        driver.execute_script("localStorage.setItem('magic-item', JSON.stringify("
+                              "{ seedText: '1', count: 1, history: arguments[0] }))", history)
+        # Every task of 50 ms or more from the start of each load on.
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.tasks = [];
+            new PerformanceObserver((list) => {
+              for (const task of list.getEntries()) tasks.push(Math.round(task.duration));
+            }).observe({ type: 'longtask' });"""})
+        readies, tasks = [], []
+        for _ in range(LOADS):
+            readies.append(open_to_ready(driver))
+            time.sleep(1)
+            tasks += driver.execute_script("return tasks")
+        print(f"full evening      {EVENING} draws in the history:")
+        print(f"  open to ready   {sorted(readies)[LOADS // 2]:.0f} ms, median of {LOADS} loads "
+              f"({min(readies):.0f} to {max(readies):.0f}); longest task in the load and the second after it: "
+              f"{max(tasks, default=0) or 'none of 50 ms or more'}")
+        open_to_ready(driver)
+        driver.execute_script(PAGE_WATCH + TIMED_DRAW)
+        draws = driver.execute_async_script("""
+            const done = arguments[0];
+            (async () => {
+              const draws = [];
+              for (const [seed, letter] of [[4562, 's'], [17, 'd'], [-8955, 'r'], [1, 's'], [100, 't'],
+                                            [-5, 'f'], [6761, 'b'], [42, 'a'], [9, 'i'], [300, 't']]) {
+                draws.push(await timedDraw(seed, letter));
+              }
+              done(draws);
+            })();""")
+        first, later = draws[0], draws[1:]
+        print(f"  first draw      {first['chance']:.1f} ms click to chance, right after ready "
+              f"({first['item']:.1f} to the item, {first['frame']:.1f} to the end of its frame)")
+        print(f"  later draws     click to chance {median(d['chance'] for d in later):.1f} ms median, "
+              f"{max(d['chance'] for d in later):.1f} slowest, of {len(later)}")
+        print(f"  draw's frame    {median(d['frame'] for d in draws):.1f} ms median, "
+              f"{max(d['frame'] for d in draws):.1f} slowest: the click to the end of the frame that shows it")
+        longest = max(driver.execute_script("return tasks"), default=0)
+        print(f"  longest task    {longest:.0f} ms from the load through the draws" if longest else
+              "  longest task    none of 50 ms or more from the load through the draws")
+
+
+def median(values):
+    ordered = sorted(values)
+    return ordered[len(ordered) // 2]
 
 
 def sweep_native():
@@ -216,5 +297,6 @@ def print_lighthouse(profile, report):
 
 weight()
 in_browser()
+full_evening()
 sweep_native()
 lighthouse()

@@ -153,6 +153,17 @@ FoldedLine FoldItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed) {
   return FoldItem(item.text, item.numbers);
 }
 
+std::optional<int> SeedsOfWholeItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed) {
+  const std::string item(sweep.Item(letter, seed));
+  const std::size_t first_line_end = item.find('\n');
+  if (first_line_end == std::string::npos || first_line_end + 1 == item.size()) return std::nullopt;
+  int seeds = 0;
+  for (int other = kFirstSeed; other <= kLastSeed; ++other) {
+    if (sweep.Item(letter, static_cast<std::int16_t>(other)) == item) ++seeds;
+  }
+  return seeds;
+}
+
 std::vector<ItemOdds> Odds(unsigned char letter) {
   std::vector<ItemOdds> odds;
   std::unordered_map<std::string, std::size_t> index;

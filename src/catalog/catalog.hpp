@@ -62,6 +62,12 @@ FoldedLine FoldItem(std::string_view text, std::span<const NumberSpan> rolled_nu
 // The fold of the item that this seed and menu character print.
 FoldedLine FoldItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed);
 
+// How many of the 65,536 seeds of the menu character give this seed's item
+// exactly, every line as it is, where the item's row in the odds leaves out
+// lines of it (an intelligent weapon's mind, a list of contents); nothing
+// for an item of one line, whose row names all of it.
+std::optional<int> SeedsOfWholeItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed);
+
 // One distinct item among all 65,536 seeds of a menu character.
 struct ItemOdds {
   std::string item;  // the folded first line

@@ -30,26 +30,45 @@ class PageActions {
   }
 
   // ----- Counting, whose answers come late. -----
-  // Settles once every item's chance is in.
-  countChances(items) {
+  // Each ask sends its questions and returns the change that marks them as
+  // asked; each answer is a change of its own.
+
+  // The chances of the items not yet asked for; `first` for the drawn ones,
+  // whose chances go before those of the history.
+  askChances(items, first = false) {
     const { chances } = this.state.get();
     const uncounted = items.filter((item) => !chances.has(itemKey(item)));
-    if (uncounted.length > 0) {
-      this.change({ chances: new Map([...chances, ...uncounted.map((item) => [itemKey(item), null])]) });
-    }
     for (const item of uncounted) {
-      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed).then((row) => {
+      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first).then((row) => {
         this.change({ chances: new Map(this.state.get().chances).set(itemKey(item), row) });
       }));
     }
+    return uncounted.length === 0 ? {}
+      : { chances: new Map([...chances, ...uncounted.map((item) => [itemKey(item), null])]) };
+  }
+
+  // Asks for the chances of the items; settles once every one is in.
+  countChances(items) {
+    this.change(this.askChances(items));
     return Promise.all(items.map((item) => this.chanceAnswers.get(itemKey(item))));
   }
 
-  countOdds(letter) {
+  // For the drawn item: the seeds that give it whole, every line as it is.
+  askWhole(item) {
+    const key = itemKey(item);
+    const { wholes } = this.state.get();
+    if (wholes.has(key)) return {};
+    this.counting.seedsOfWholeItem(item.letter, item.seed).then((seeds) => {
+      this.change({ wholes: new Map(this.state.get().wholes).set(key, { seeds }) });
+    });
+    return { wholes: new Map(wholes).set(key, null) };
+  }
+
+  askOdds(letter) {
     const { odds } = this.state.get();
-    if (odds && odds.letter === letter) return;
-    this.change({ odds: { letter, rows: null } });
+    if (odds && odds.letter === letter) return {};
     this.counting.odds(letter).then((rows) => this.change({ odds: { letter, rows } }));
+    return { odds: { letter, rows: null } };
   }
 
   // The part of the matches from `offset` on.
@@ -88,9 +107,8 @@ class PageActions {
     const history = record ? [...pile, ...state.history].slice(0, HISTORY_LIMIT) : state.history;
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
     this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '', categoryStop: draw.letter,
-      ...this.addresses.seedFields(seedText), count: draw.count, history });
-    this.countChances(pile);
-    this.countOdds(draw.letter);
+      ...this.addresses.seedFields(seedText), count: draw.count, history,
+      ...this.askChances(pile, true), ...this.askWhole(pile[0]), ...this.askOdds(draw.letter) });
   }
 
   // Draws what the address names.
@@ -114,8 +132,11 @@ class PageActions {
     if (location.hash === address) {
       this.show(draw, true, fields);
     } else {
-      this.change({ ...fields, askedAddress: address });
+      // The address first, while the page's layout is as the last frame
+      // left it: a new address makes the browser look for its place in the
+      // page. The draw follows from the hashchange event, after the change.
       location.hash = address;
+      this.change({ ...fields, askedAddress: address });
     }
     return true;
   }
@@ -213,6 +234,11 @@ class PageActions {
     this.$('found-previous').addEventListener('click', () =>
       this.searchPart(Math.max(this.state.get().search.offset - FOUND_LIMIT, 0)));
     this.$('clear-history').addEventListener('click', () => this.change({ history: [] }));
+    // The skip link moves the focus to the item and leaves the address as it is.
+    document.querySelector('a.skip').addEventListener('click', (event) => {
+      event.preventDefault();
+      this.change({ focus: { target: 'item-section', scroll: true } });
+    });
     this.$('print-history').addEventListener('click', () => this.printHistory());
     window.addEventListener('afterprint', () => this.change({ printing: null }));
     this.$('copy-link').addEventListener('click', () => this.copyLink());
@@ -275,7 +301,7 @@ class PageActions {
     const isNewest = opened && opened.count <= history.length && history.slice(0, opened.count)
       .every((item, at) => item.letter === opened.letter && item.seed === wrapSeed(opened.seed + at));
     this.route(!isNewest);
-    this.countChances(history);
+    this.view.whenSeen((items) => this.change(this.askChances(items)));
     this.counting.counted.then(() => this.change({ counted: true }));
   }
 }

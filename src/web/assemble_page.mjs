@@ -15,20 +15,32 @@ const read = (path) => readFileSync(path, 'utf8');
 const SITE_COPIES = ['manifest.webmanifest', 'robots.txt', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'";
 
+// A script as the page holds it: without its indentation, its blank lines
+// and the lines that are only a comment, so that the page stays small; the
+// sources keep them. A template text of several lines would lose its
+// indentation too, so none may be.
+function compact(script) {
+  const lines = script.split('\n');
+  if (lines.some((line) => line.split('`').length % 2 === 0)) {
+    throw new Error('a script of the page holds a template text of several lines, which compacting would change');
+  }
+  return lines.map((line) => line.trimStart()).filter((line) => line !== '' && !line.startsWith('//'))
+    .join('\n') + '\n';
+}
+
 // The page's own script, its parts by role in the order that each needs
 // the ones before it, joined in one function of their own.
 const PAGE_PARTS = ['items.js', 'state.js', 'address.js', 'view.js', 'actions.js', 'page.js'];
 function pageScript() {
-  const parts = PAGE_PARTS.map((part) => `// ----- ${part} -----\n${read(join(sourceDir, part))}`);
-  return `(() => {\n'use strict';\n${parts.join('\n')}})();\n`;
+  return `(() => {\n'use strict';\n${PAGE_PARTS.map((part) => compact(read(join(sourceDir, part)))).join('')}})();\n`;
 }
 
 // The texts of style and script elements: inside them only "</" could end
 // the element early.
 const elementTexts = {
   PAGE_STYLE: read(join(sourceDir, 'page.css')),
-  LIBRARY_SCRIPT: read(join(sourceDir, 'library.js')),
-  COUNTING_SCRIPT: read(join(sourceDir, 'counting.js')),
+  LIBRARY_SCRIPT: compact(read(join(sourceDir, 'library.js'))),
+  COUNTING_SCRIPT: compact(read(join(sourceDir, 'counting.js'))),
   PAGE_SCRIPT: pageScript(),
   MODULE_SCRIPT: read(moduleScript),
   MODULE_BINARY: readFileSync(moduleBinary).toString('base64'),

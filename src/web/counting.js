@@ -2,8 +2,11 @@
 // What takes a sweep of every seed: the odds of a category, the chance of a
 // drawn item and the seed finder. They run in Web Workers, each with its own
 // instance of the module, so that the page's thread never waits for them:
-// one worker counts the odds of every category as soon as it starts, the
-// other searches. Every answer is a promise. The odds and the search are
+// one counts for the drawn item, its chance and its category's odds, so that
+// nothing else is counted before them; one counts the chances of the
+// history, and between them the odds of every category as soon as it
+// starts; one searches. The history's questions wait while the drawn item's
+// are open. Every answer is a promise. The odds and the search are
 // questions of a kind: an answer to one of them that a newer question of
 // its kind has overtaken is dropped here, its promise never settles, so
 // that no late answer replaces a newer one. The workers are made from the
@@ -24,8 +27,11 @@ class Counting {
     this.nextId = 0;
     this.newest = new Map();  // kind → the id of its newest question
     this.search = null;  // the search still open: { id, worker }
+    this.drawnWorker = this.startWorker({});
     this.oddsWorker = this.startWorker({ countAll: true });
     this.searchWorker = this.startWorker({});
+    this.drawnOpen = 0;  // the drawn item's questions still open
+    this.held = [];      // the history's questions, held while those are open
     // Settles once the odds of every category are counted.
     this.counted = new Promise((resolve) => { this.oddsWorker.onCounted = resolve; });
   }
@@ -53,18 +59,42 @@ class Counting {
 
   // The one place where late answers are dropped: the answer to a question
   // of a kind settles only while no newer question of that kind was asked.
-  ask(worker, method, args, kind) {
+  // `answered` hears of every answer, dropped or not.
+  ask(worker, method, args, kind, answered = () => {}) {
     const id = this.nextId++;
     if (kind) this.newest.set(kind, id);
     const isNewest = () => !kind || this.newest.get(kind) === id;
     const answer = new Promise((resolve, reject) => {
       worker.answers.set(id, {
-        resolve: (result) => { if (isNewest()) resolve(result); },
-        reject: (failure) => { if (isNewest()) reject(failure); },
+        resolve: (result) => {
+          answered();
+          if (isNewest()) resolve(result);
+        },
+        reject: (failure) => {
+          answered();
+          if (isNewest()) reject(failure);
+        },
       });
     });
     worker.postMessage({ id, method, args });
     return { id, answer };
+  }
+
+  // A question for the drawn item.
+  askForTheDrawn(method, args, kind) {
+    ++this.drawnOpen;
+    return this.ask(this.drawnWorker, method, args, kind, () => {
+      if (--this.drawnOpen > 0) return;
+      for (const send of this.held.splice(0)) send();
+    }).answer;
+  }
+
+  // A question for the history, asked once the drawn item's are answered.
+  askForTheHistory(method, args) {
+    return new Promise((resolve, reject) => {
+      const send = () => this.ask(this.oddsWorker, method, args).answer.then(resolve, reject);
+      if (this.drawnOpen > 0) this.held.push(send); else send();
+    });
   }
 
   // No answer still to come to a question of the kind settles.
@@ -72,14 +102,23 @@ class Counting {
     this.newest.delete(kind);
   }
 
-  // The catalog's odds of the letter: [{ count, percent, item, numbers, firstSeed }].
+  // The catalog's odds of the drawn item's letter: [{ count, percent, item,
+  // numbers, firstSeed }].
   odds(letter) {
-    return this.ask(this.oddsWorker, 'odds', [letter], 'odds').answer;
+    return this.askForTheDrawn('odds', [letter], 'odds');
   }
 
-  // The row of the odds that holds this seed's item.
-  chanceOf(letter, seed) {
-    return this.ask(this.oddsWorker, 'oddsRowOf', [letter, seed]).answer;
+  // The row of the odds that holds this seed's item; `drawn` for the drawn
+  // item's, asked before those of the history.
+  chanceOf(letter, seed, drawn) {
+    return drawn ? this.askForTheDrawn('oddsRowOf', [letter, seed])
+      : this.askForTheHistory('oddsRowOf', [letter, seed]);
+  }
+
+  // How many seeds give the drawn item exactly, where its row leaves out
+  // lines of it; null where the row names it whole.
+  seedsOfWholeItem(letter, seed) {
+    return this.askForTheDrawn('seedsOfWholeItem', [letter, seed]);
   }
 
   // { matches, seeds, found: [{ seed, letter, category, text }] }; letters ''

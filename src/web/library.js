@@ -100,6 +100,14 @@ class MagicItemLibrary {
     return this.odds(letter).find((row) => row.item === folded);
   }
 
+  // How many of the 65,536 seeds give this seed's item exactly, every line
+  // as it is, where its row of the odds leaves out lines of it (an
+  // intelligent weapon's mind, a list of contents); null where the row
+  // names the whole item. A sweep of every seed.
+  seedsOfWholeItem(letter, seed) {
+    return this.module._magic_item_seeds_of_whole_item(this.page, letter.charCodeAt(0), seed) || null;
+  }
+
   // The catalog's odds of the letter, the most frequent item first:
   // [{ count, percent, item, numbers, firstSeed }].
   odds(letter) {

@@ -76,6 +76,12 @@ class PageModule {
     result_ = catalog::FoldItem(sweep_, letter, seed).item;
   }
 
+  // How many seeds give this seed's item exactly, where its row in the odds
+  // leaves out lines of it; 0 where the row holds the whole item.
+  int SeedsOfWholeItem(unsigned char letter, std::int16_t seed) {
+    return catalog::SeedsOfWholeItem(sweep_, letter, seed).value_or(0);
+  }
+
   // The rolls behind the item of this seed and letter, in the order drawn,
   // as the catalog's rolls command lists them: records of die, value, table,
   // row, what it gives and the row's chance.
@@ -161,6 +167,10 @@ EMSCRIPTEN_KEEPALIVE int magic_item_item(PageModule* page, int letter, int seed)
 
 EMSCRIPTEN_KEEPALIVE void magic_item_folded_item(PageModule* page, int letter, int seed) {
   page->FoldedItem(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
+}
+
+EMSCRIPTEN_KEEPALIVE int magic_item_seeds_of_whole_item(PageModule* page, int letter, int seed) {
+  return page->SeedsOfWholeItem(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
 }
 
 EMSCRIPTEN_KEEPALIVE void magic_item_rolls(PageModule* page, int letter, int seed) {

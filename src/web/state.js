@@ -62,6 +62,8 @@ function openingState({ stored, kept }, seedText, categories, itemOf) {
     problem: '',      // why nothing is drawn
     hint: '',         // what the keyboard's last key did
     chances: new Map(),  // itemKey → the item's row of the odds, null while it is counted
+    wholes: new Map(),   // itemKey → { seeds } that give the whole item (null: its row names it whole),
+                         //   null while they are counted
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
     askedAddress: null,  // the address of a draw asked for here, until the page has gone to it

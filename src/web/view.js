@@ -2,8 +2,8 @@
 // module nothing and changes no state; it draws again only the parts whose
 // state changed, and it never writes into a field over what the person
 // has typed there. Every text goes in as text, never as markup.
-const ODDS_SLICE = 100;
-const NEAR_DRAWN = 30;  // more rows than the odds' box shows
+const ODDS_SLICE = 25;
+const HISTORY_SLICE = 25;
 const numberFormat = new Intl.NumberFormat('en');
 const LOCAL_LINK = 'This link opens the page from a file on this computer: it works on this computer only. '
   + 'On another device, the same seed and category give the same item.';
@@ -30,13 +30,33 @@ function button(text, className) {
   return node;
 }
 
+const seedsGive = (count) => `${numberFormat.format(count)} ${count === 1 ? 'gives' : 'give'}`;
+const ofAllSeeds = (count) => `${numberFormat.format(count)} of the 65,536 seeds ${count === 1 ? 'gives' : 'give'}`;
+
 // The chance is the count of the item's row in the catalog's odds. The
 // row is named as the odds name it, its first line with the rolled numbers
-// as #, so that the count is not read as that of these very charges or of
-// this weapon's mind.
-function chanceText({ count, percent, item }) {
-  return `Chance: ${numberFormat.format(count)} of the 65,536 seeds `
-    + `${count === 1 ? 'gives' : 'give'} “${item}” (${percent}\u00a0%).`;
+// as #, so that the count is not read as that of these very charges. Where
+// the row leaves out lines of the drawn item (a weapon's mind, a list of
+// contents), `whole` gives the seeds of the item with every line as it is,
+// told first: { seeds }, or null while they are counted.
+function chanceText({ count, percent, item }, whole) {
+  const row = `“${item}” (${percent}\u00a0%)`;
+  if (whole === undefined || (whole && whole.seeds === null)) return `Chance: ${ofAllSeeds(count)} ${row}.`;
+  if (whole === null) return `Chance: ${ofAllSeeds(count)} ${row}; counting this whole item…`;
+  return `Chance: ${ofAllSeeds(whole.seeds)} this whole item; ${seedsGive(count)} ${row}.`;
+}
+
+// Draws `count` things a slice at a time, a slice a frame, so that neither
+// a task nor a frame's layout holds the page for long; once `current` turns
+// false, a newer drawing of the same part has taken over.
+function inSlices(count, size, drawSlice, current, done = () => {}) {
+  const next = (from) => {
+    if (!current()) return;
+    const end = Math.min(from + size, count);
+    drawSlice(from, end);
+    if (end < count) requestAnimationFrame(() => next(end)); else done();
+  };
+  next(0);
 }
 
 class PageView {
@@ -47,8 +67,12 @@ class PageView {
     this.written = new Map();        // field → the value last written into it
     this.entryItems = new WeakMap();  // an entry's element → its item
     this.historyEntries = new WeakMap();  // an item of the history → its entry, drawn once
+    this.uncounted = new Map();      // itemKey → the chance lines still waiting for it
     this.copyKeys = 0;
     this.state = null;
+    this.seen = () => {};
+    // The history's chances are counted for the entries that come into view.
+    this.historyWatch = new IntersectionObserver((sightings) => this.entriesSeen(sightings), { rootMargin: '200px' });
     this.itemToView = false;  // whether the drawn item is to be brought into view once the page is drawn
     this.drawCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
@@ -91,6 +115,17 @@ class PageView {
     return this.entryItems.get(node.closest('.entry'));
   }
 
+  // `seen` hears of the items of the history whose entries come into view.
+  whenSeen(seen) {
+    this.seen = seen;
+  }
+
+  entriesSeen(sightings) {
+    const seen = sightings.filter((sighting) => sighting.isIntersecting).map((sighting) => sighting.target);
+    for (const entry of seen) this.historyWatch.unobserve(entry);
+    if (seen.length > 0) this.seen(seen.map((entry) => this.entryItems.get(entry)));
+  }
+
   // Whether any of the values differs from those the part was last drawn
   // from; the part is then counted as drawn from them.
   changed(part, ...values) {
@@ -108,6 +143,7 @@ class PageView {
     if (this.changed('odds', state.odds)) this.drawOdds(state.odds);
     if (this.changed('search', state.search)) this.drawSearch(state.search);
     if (this.changed('chances', state.chances, state.shown, state.history)) this.drawChances(state.chances);
+    this.drawDrawnChance(state);
     if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
     if (this.changed('category-stop', state.categoryStop)) this.drawCategoryStop(state.categoryStop);
     if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
@@ -173,13 +209,13 @@ class PageView {
     }
     if (chance) {
       const chanceLine = element('p', 'Counting its chance…', 'chance');
-      chanceLine.dataset.chanceOf = itemKey(item);
+      // The drawn item's chance is drawn apart, with its whole item's count.
+      if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, itemKey(item));
       entry.append(chanceLine);
     }
     if (ids) {
       label.id = 'item-label';
       text.id = 'item';
-      entry.querySelector('.chance').id = 'chance';
     }
     return entry;
   }
@@ -260,25 +296,74 @@ class PageView {
     if (shown) this.$('draw-another').textContent = `New seed, ${this.categories.name(shown.letter)}`;
   }
 
+  // The entries that stay keep their place: a draw only adds its own at
+  // the top, and the oldest that no longer fit go.
   drawHistory(history) {
-    this.$('history').replaceChildren(...history.map((item) => {
-      if (!this.historyEntries.has(item)) this.historyEntries.set(item, this.itemEntry(item));
-      return this.historyEntries.get(item);
-    }));
+    const list = this.$('history');
+    const items = new Set(history);
+    for (const entry of [...list.children]) {
+      if (!items.has(this.entryItems.get(entry))) entry.remove();
+    }
+    this.placeEntries(list, history);
     this.$('clear-history').disabled = history.length === 0;
   }
 
-  // Every chance line whose count has come in shows it; the drawn item's,
-  // longer than the line it replaces, may take the item off the screen.
-  drawChances(chances) {
-    for (const line of this.document.querySelectorAll('[data-chance-of]:not([data-count])')) {
-      const row = chances.get(line.dataset.chanceOf);
-      if (!row) continue;
-      line.dataset.count = row.count;
-      line.textContent = chanceText(row);
-      if (line.id === 'chance') this.itemToView = true;
+  // A slice at a time, so that a page opened with a full history is ready
+  // at once.
+  placeEntries(list, history) {
+    inSlices(history.length, HISTORY_SLICE, (from, end) => this.placeEntriesFrom(list, history, from, end),
+      () => this.state.history === history);
+  }
+
+  placeEntriesFrom(list, history, from, end) {
+    for (let at = from; at < end; ++at) {
+      const entry = this.historyEntry(history[at]);
+      if (list.children[at] !== entry) list.insertBefore(entry, list.children[at] ?? null);
     }
   }
+
+  historyEntry(item) {
+    if (!this.historyEntries.has(item)) {
+      const entry = this.itemEntry(item);
+      this.historyEntries.set(item, entry);
+      this.historyWatch.observe(entry);
+    }
+    return this.historyEntries.get(item);
+  }
+
+  waitForChance(line, key) {
+    if (!this.uncounted.has(key)) this.uncounted.set(key, new Set());
+    this.uncounted.get(key).add(line);
+  }
+
+  // Every chance line whose count has come in shows it.
+  drawChances(chances) {
+    for (const [key, lines] of this.uncounted) {
+      const row = chances.get(key);
+      if (!row) continue;
+      for (const line of lines) {
+        line.dataset.count = row.count;
+        line.textContent = chanceText(row);
+      }
+      this.uncounted.delete(key);
+    }
+  }
+
+  // The drawn item's chance: its row's count, and where the row leaves out
+  // lines of the item, the count of the whole item.
+  drawDrawnChance({ shown, chances, wholes }) {
+    const line = this.$('chance');
+    const key = shown && itemKey(shown.pile[0]);
+    const row = key && chances.get(key);
+    const whole = key && wholes.get(key);
+    if (!line || !row || !this.changed('drawn-chance', line, row, whole)) return;
+    line.dataset.count = row.count;
+    if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
+    line.textContent = chanceText(row, whole);
+    // Longer than the line it replaces, it may take the item off the screen.
+    this.itemToView = true;
+  }
+
 
   // A copy control says for a moment whether it copied.
   drawCopied(copied) {
@@ -292,13 +377,19 @@ class PageView {
     control.textContent = copied.outcome;
   }
 
-  // The history goes on paper once its chances are counted; its control
-  // keeps the focus meanwhile.
+  // The history goes on paper once its chances are counted, every entry of
+  // it, even those still to come a slice a frame; its control keeps the
+  // focus meanwhile.
   drawPrinting({ printing, history }) {
     const control = this.$('print-history');
     control.textContent = printing === 'counting' ? 'Counting its chances…' : 'Print history';
     control.disabled = history.length === 0;
-    if (printing === 'history') this.document.body.dataset.print = 'history'; else delete this.document.body.dataset.print;
+    if (printing !== 'history') {
+      delete this.document.body.dataset.print;
+      return;
+    }
+    this.placeEntriesFrom(this.$('history'), history, 0, history.length);
+    this.document.body.dataset.print = 'history';
   }
 
   // Told once, as it comes.
@@ -319,35 +410,31 @@ class PageView {
   }
 
   // Once every chance of the shown draw is in, the draw is told whole.
-  drawAnnouncement({ shown, chances }) {
+  drawAnnouncement({ shown, chances, wholes }) {
     if (!shown || this.drawn.get('announced') === shown) return;
     const rows = shown.pile.map((item) => chances.get(itemKey(item)));
-    if (rows.some((row) => !row)) return;
+    const whole = wholes.get(itemKey(shown.pile[0]));
+    if (rows.some((row) => !row) || whole === null) return;
     this.drawn.set('announced', shown);
     this.$('announcement').textContent = shown.pile.map((item, at) =>
       `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
-      + chanceText(rows[at])).join(' ');
+      + chanceText(rows[at], at === 0 ? whole : undefined)).join(' ');
   }
 
-  // The rows go in a slice at a time, each in a task of its own, so that
-  // a category of a thousand items holds the page no longer than a slice.
+  // The rows go in a slice at a time, so that a category of a thousand
+  // items holds the page no longer than a slice.
   drawOdds(odds) {
     const rows = odds && odds.rows ? odds.rows : [];
     const most = rows.length > 0 ? rows[0].count : 1;
     const body = this.$('odds').tBodies[0];
     body.replaceChildren();
     this.oddsComplete = null;
-    const fill = (from) => {
-      if (this.state.odds !== odds) return;  // a newer table took over
-      body.append(...rows.slice(from, from + ODDS_SLICE).map((row) => this.oddsRow(row, most)));
-      if (from + ODDS_SLICE < rows.length) {
-        setTimeout(() => fill(from + ODDS_SLICE), 0);
-      } else {
-        this.oddsComplete = odds;
-        this.markDrawnRow();
-      }
-    };
-    fill(0);
+    inSlices(rows.length, ODDS_SLICE, (from, end) => {
+      body.append(...rows.slice(from, end).map((row) => this.oddsRow(row, most)));
+    }, () => this.state.odds === odds, () => {
+      this.oddsComplete = odds;
+      this.markDrawnRow();
+    });
     this.$('odds-caption').textContent = !odds ? 'Draw an item to see the odds of its category.'
       : !odds.rows ? `${this.categories.name(odds.letter)}: counting…`
         : `${this.categories.name(odds.letter)}: ${numberFormat.format(rows.length)} items`;
@@ -378,15 +465,13 @@ class PageView {
     tableRows.forEach((tableRow, at) => {
       tableRow.classList.toggle('drawn', at === drawnAt);
       if (at === drawnAt) tableRow.setAttribute('aria-current', 'true'); else tableRow.removeAttribute('aria-current');
-      // The rows about the drawn one are laid out even while the box is out
-      // of view, so that they keep their place when it comes into view.
-      tableRow.classList.toggle('near-drawn', drawnAt >= 0 && at >= drawnAt - 3 && at < drawnAt + NEAR_DRAWN);
     });
-    if (drawnAt >= 0) this.scrollOddsTo(tableRows[Math.max(drawnAt - 3, 0)]);
+    if (drawnAt >= 0) requestAnimationFrame(() => this.scrollOddsTo(tableRows[Math.max(drawnAt - 3, 0)]));
   }
 
   // Within the table's own box, to a row's edge under the column names:
-  // the page itself stays where it is.
+  // the page itself stays where it is. In the frame's own layout, once the
+  // page has taken every change of the draw.
   scrollOddsTo(tableRow) {
     const box = this.$('odds').parentElement;
     const rowTop = tableRow.getBoundingClientRect().top;

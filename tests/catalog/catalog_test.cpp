@@ -9,8 +9,10 @@
 #include <csignal>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/session.hpp"
@@ -163,6 +165,30 @@ TEST(CatalogOdds, CountsAddUpForEveryLetter) {
     int total = 0;
     for (const ItemOdds& item : Odds(static_cast<unsigned char>(letter))) total += item.count;
     EXPECT_EQ(total, 65536) << letter;
+  }
+}
+
+// An item of several lines has its own count beside its row's: the
+// intelligent scimitar of seed 4562 is one seed's while its row "Scimitar +1"
+// is 1,801 seeds'; a long sword's mind that sixteen seeds share. An item of
+// one line, ended or left open, has its row's count alone.
+TEST(CatalogOdds, AWholeItemOfSeveralLinesIsCountedApartFromItsRow) {
+  struct Case {
+    unsigned char letter;
+    std::int16_t seed;
+    std::optional<int> whole;
+  };
+  ItemSweep sweep;
+  for (const Case& c : std::vector<Case>{{'s', 4562, 1}, {'s', -31561, 16}, {'d', 17, std::nullopt},
+                                         {'b', 6762, std::nullopt}}) {
+    EXPECT_EQ(SeedsOfWholeItem(sweep, c.letter, c.seed), c.whole) << c.letter << c.seed;
+  }
+  const std::vector<ItemOdds> weapons = Odds('s');
+  for (const auto& [seed, row, count] : {std::tuple{4562, "Scimitar +1", 1801}, {-31561, "Long Sword +1", 5556}}) {
+    EXPECT_EQ(FoldItem(sweep, 's', static_cast<std::int16_t>(seed)).item, row);
+    const ItemOdds* odds = OddsOf(weapons, row);
+    ASSERT_NE(odds, nullptr);
+    EXPECT_EQ(odds->count, count);
   }
 }
 

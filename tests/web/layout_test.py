@@ -112,7 +112,8 @@ class LayoutTest(browser.BrowserTest):
                 self.store_history(entries)
                 self.open_page("#seed=1&letter=s")
                 self.wait_for_chance()
-                self.assertEqual(len(self.history()), max(entries, 1))
+                # A full history is drawn a slice a frame.
+                WebDriverWait(self.driver, 30).until(lambda d, entries=entries: len(self.history()) == max(entries, 1))
                 presses[entries], met = self.tabs_to_the_items_copy()
                 self.assertLessEqual(presses[entries], 6, met)
                 self.assertNotIn("history", met)

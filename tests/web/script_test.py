@@ -1,14 +1,46 @@
 #!/usr/bin/python3
 """The page's script in headless Chromium: what it does with the fields, the
-focus and the counting, each test from a page of its own.
+drawn item's two counts, the skip link, the rows out of view and the order
+of its counting with a full history; each test from a page of its own.
 
   script_test.py --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR
 """
+import collections
+
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
 import browser
 from browser import shown
 
+FULL_HISTORY = 500
+
+# From the start of the page: when the drawn item's chance and the first of
+# the history's came in, in ms; the drawn item's own entry in the history,
+# which shares its chance, aside.
+CHANCE_TIMES = """
+    window.chanceTimes = {};
+    new MutationObserver(() => {
+      if (!chanceTimes.drawn && document.querySelector('#chance[data-count]')) chanceTimes.drawn = performance.now();
+      if (!chanceTimes.history && document.querySelector('#history > li:not(:first-child) [data-count]')) {
+        chanceTimes.history = performance.now();
+      }
+    }).observe(document, { subtree: true, childList: true, attributes: true });"""
+
 
 class ScriptTest(browser.BrowserTest):
+    def store_history(self, count):
+        """A history of `count` draws, newest first, kept as a reload finds it."""
+        letters = [button.get_attribute("data-letter") for button in
+                   self.driver.find_elements(browser.By.CSS_SELECTOR, "#category-buttons button")]
+        draws = [[seed, letters[seed % len(letters)]] for seed in range(count)]
+        self.driver.execute_script("localStorage.setItem('magic-item', JSON.stringify("
+                                   "{ seedText: '1', count: 1, history: arguments[0] }))", draws)
+        return [(str(seed), letter) for seed, letter in draws]
+
+    def wait_for_history(self, count):
+        WebDriverWait(self.driver, 30).until(lambda d: len(self.history()) == count)
+
     def test_a_field_changed_without_an_input_event_keeps_its_text(self):
         """A field given new text with no input event (as a password
         manager or a script may) keeps it when the page is drawn again, and
@@ -25,6 +57,80 @@ class ScriptTest(browser.BrowserTest):
         self.wait_for_chance()
         self.assertEqual(self.item_text(), shown(self.program.item("17", "d")))
         self.assertEqual(self.history(), [("17", "d"), ("18", "d")])
+
+    def test_a_whole_item_of_several_lines_has_its_own_count(self):
+        """Where the odds' row leaves out lines of the drawn item, the chance
+        also counts the seeds that give the whole item, as the catalog's
+        list has them; an item of one line has its row's count alone."""
+        listed = {letter: collections.Counter(line["text"] for line in self.program.catalog_lines("list", letter))
+                  for letter in "sd"}
+        for seed, letter, whole in [("4562", "s", 1), ("-31561", "s", 16), ("17", "d", None)]:
+            with self.subTest(seed=seed, letter=letter):
+                self.draw(seed, letter)
+                odds = {item: int(count) for count, _, item, _ in self.program.odds(letter)}
+                chance = self.by_id("chance")
+                if whole is None:
+                    self.assertIsNone(chance.get_attribute("data-item-count"))
+                    self.assertNotIn("whole item", chance.text)
+                    continue
+                WebDriverWait(self.driver, 30).until(lambda d: chance.get_attribute("data-item-count"))
+                row = self.program.catalog_lines("list", letter, seed)[0]["text"].split("\n")[0]
+                self.assertEqual(int(chance.get_attribute("data-count")), odds[row])
+                self.assertEqual(int(chance.get_attribute("data-item-count")), whole)
+                self.assertEqual(listed[letter][self.program.item(seed, letter)], whole)
+                gives = "gives" if whole == 1 else "give"
+                self.assertTrue(chance.text.startswith(
+                    f"Chance: {whole} of the 65,536 seeds {gives} this whole item; {odds[row]:,} give “{row}”"),
+                    chance.text)
+
+    def test_the_skip_link_moves_the_focus_to_the_item_and_changes_nothing_else(self):
+        self.draw("4562", "s")
+        address, item, history = self.driver.current_url, self.item_text(), self.history()
+        skip = self.driver.find_element(browser.By.CSS_SELECTOR, "a.skip")
+        self.driver.execute_script("arguments[0].focus()", skip)
+        skip.send_keys(Keys.ENTER)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "item-section")
+        self.assertEqual((self.driver.current_url, self.item_text(), self.history()), (address, item, history))
+        self.driver.back()
+        self.assertNotEqual(self.driver.current_url, address, "the skip link added no address to go back past")
+
+    def test_rows_out_of_view_have_their_text_for_a_screen_reader(self):
+        drawn = self.store_history(FULL_HISTORY)
+        self.open_page()
+        self.wait_for_history(FULL_HISTORY)
+        self.draw("100", "t")
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "return document.querySelector('#odds tbody tr[aria-current]')"))
+        odds = self.program.odds("t")
+        self.assertEqual(len(self.driver.find_elements(browser.By.CSS_SELECTOR, "#odds tbody tr")), len(odds))
+        names = "\n".join(node.get("name", {}).get("value") or "" for node in
+                           self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"])
+        # The draw pushed the oldest stored one out.
+        oldest = self.program.item(*drawn[-2]).split("\n")[0]
+        self.assertEqual(self.history()[-1], drawn[-2])
+        for text in [odds[-1][2], odds[len(odds) // 2][2], oldest]:
+            self.assertTrue(text in names, f"“{text}” is not in the accessibility tree")
+
+    def test_the_drawn_items_chance_comes_before_the_historys(self):
+        """With a full history, a link opened cold counts its item's chance
+        first, then the chances of the history's entries in view, and those
+        of the others only once they come into view."""
+        self.store_history(FULL_HISTORY)
+        self.emulate(1280, 2000)  # the history's box in view from the start
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CHANCE_TIMES})
+        try:
+            self.open_page("#seed=4562&letter=s")
+            self.wait_for_history(FULL_HISTORY)
+            WebDriverWait(self.driver, 30).until(lambda d: d.execute_script("return chanceTimes.history"))
+            times = self.driver.execute_script("return chanceTimes")
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
+        self.assertLess(times["drawn"], times["history"])
+        counted = self.driver.execute_script("return document.querySelectorAll('#history [data-count]').length")
+        self.assertLess(counted, FULL_HISTORY // 2)
+        self.driver.execute_script("document.querySelector('#history > li:last-child').scrollIntoView()")
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "return document.querySelector('#history > li:last-child [data-count]')"))
 
 
 if __name__ == "__main__":
