@@ -360,6 +360,8 @@ class PageView {
     line.dataset.count = row.count;
     if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
     line.textContent = chanceText(row, whole);
+    // Still counting, it stays off paper.
+    line.toggleAttribute('data-counting', whole === null);
     // Longer than the line it replaces, it may take the item off the screen.
     this.itemToView = true;
   }

@@ -135,15 +135,34 @@ class PrintTest(BrowserTest):
 
     def test_nothing_still_counting_reaches_paper(self):
         # Printed as soon as the page is ready after a reload, the chances of
-        # the item and of the 500 draws before it still being counted.
+        # the pile and of the 500 draws before it still being counted, and
+        # the seeds of the whole sword that leads the pile.
         self.emulate(*PAPER, media="print")
-        self.open_page("#seed=7&letter=t&count=5")
+        self.open_page(f"#seed={LONG_ITEM[0]}&letter={LONG_ITEM[1]}&count=5")
         printed = self.printed()
         self.assertNotIn("ounting", printed["text"])
         self.assertNotIn("…", printed["text"])
         self.assertEqual([entry[0] for entry in printed["entries"]], ["drawn"] * len(printed["entries"]))
         self.wait_for_chance()
         self.assertEqual(self.printed()["text"].count("Chance: "), 5)
+
+    def test_the_drawn_chance_stays_off_paper_while_its_whole_item_is_counted(self):
+        self.emulate(*PAPER, media="print")
+        self.driver.execute_script(browser.PAGE_WATCH)
+        seed, letter = LONG_ITEM
+        # Seen as the row's count comes in, before the whole sword's.
+        text, shows = self.driver.execute_async_script("""
+            const [seed, letter, done] = arguments;
+            document.getElementById('seed').value = String(seed);
+            document.querySelector(`#category-buttons button[data-letter="${letter}"]`).click();
+            watch.until(() => document.getElementById('chance')?.hasAttribute('data-count')).then(() => {
+              const chance = document.getElementById('chance');
+              done([chance.textContent, chance.checkVisibility({ checkVisibilityCSS: true })]);
+            });""", seed, letter)
+        self.assertIn("counting this whole item", text)
+        self.assertFalse(shows)
+        WebDriverWait(self.driver, 30).until(lambda d: self.by_id("chance").get_attribute("data-item-count"))
+        self.assertEqual(self.printed()["text"].count("Chance: "), 1)
 
     @browser.for_each(light="light", dark="dark")
     def test_the_history_prints_from_its_own_control(self, scheme):
