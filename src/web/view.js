@@ -34,13 +34,17 @@ const seedsGive = (count) => `${numberFormat.format(count)} ${count === 1 ? 'giv
 const ofAllSeeds = (count) => `${numberFormat.format(count)} of the 65,536 seeds ${count === 1 ? 'gives' : 'give'}`;
 
 // The chance is the count of the item's row in the catalog's odds. The
-// row is named as the odds name it, its first line with the rolled numbers
-// as #, so that the count is not read as that of these very charges. Where
+// row is named by its first line with the span of numbers it holds in the
+// place of the rolled one ("Oil of Impact 3-5 uses", where the odds write #),
+// so that the count is not read as that of these very charges. Where
 // the row leaves out lines of the drawn item (a weapon's mind, a list of
 // contents), `whole` gives the seeds of the item with every line as it is,
 // told first: { seeds }, or null while they are counted.
-function chanceText({ count, percent, item }, whole) {
-  const row = `“${item}” (${percent}\u00a0%)`;
+const rowName = ({ item, numbers }) => (numbers ? item.replace('#', numbers) : item);
+
+function chanceText(oddsRow, whole) {
+  const { count, percent } = oddsRow;
+  const row = `“${rowName(oddsRow)}” (${percent}\u00a0%)`;
   if (whole === undefined || (whole && whole.seeds === null)) return `Chance: ${ofAllSeeds(count)} ${row}.`;
   if (whole === null) return `Chance: ${ofAllSeeds(count)} ${row}; counting this whole item…`;
   return `Chance: ${ofAllSeeds(whole.seeds)} this whole item; ${seedsGive(count)} ${row}.`;

@@ -219,10 +219,12 @@ class PageTest(browser.BrowserTest):
         self.assertEqual([row[:4] for row in rows], self.program.odds("d"))
         drawn = self.driver.find_elements(By.CSS_SELECTOR, '#odds tbody tr[aria-current="true"]')
         self.assertEqual(len(drawn), 1)
-        count, _, item, _ = [cell.text for cell in drawn[0].find_elements(By.TAG_NAME, "td")]
-        # The chance names what it counts: every rod of that kind, whatever its charges.
-        self.assertEqual(item, "Rod of Resurrection # charges left")
-        self.assertIn(f"Chance: {int(count):,} of the 65,536 seeds give “{item}”", self.by_id("chance").text)
+        count, _, item, numbers = [cell.text for cell in drawn[0].find_elements(By.TAG_NAME, "td")]
+        # The chance names what it counts: every rod of that kind, with any of
+        # the charges its row holds, told as numbers, not as the odds' #.
+        self.assertEqual((item, numbers), ("Rod of Resurrection # charges left", "41-50"))
+        self.assertIn(f"Chance: {int(count):,} of the 65,536 seeds give “Rod of Resurrection 41-50 charges left”",
+                      self.by_id("chance").text)
 
     def test_the_search_finds_seeds_that_the_program_confirms(self):
         self.by_id("find").send_keys("holy AVENGER", Keys.ENTER)
@@ -274,15 +276,18 @@ class PageTest(browser.BrowserTest):
               Number(entry.querySelector('[data-count]').dataset.count),
               entry.querySelector('[data-count]').textContent, entry.querySelectorAll('button').length]);""")
         self.assertEqual([seed for seed, *_ in entries], [str(seed) for seed in range(-5, 15)])
-        odds = {item: int(count) for count, _, item, _ in self.program.odds("f")}
+        odds = {item.replace("#", numbers): (int(count), item) for count, _, item, numbers in self.program.odds("f")}
         for seed, text, count, chance, buttons in entries:
             with self.subTest(seed):
                 self.assertEqual(text, shown(self.program.item(seed, "f")))
                 self.assertEqual(buttons, 1)
-                # The chance names the item's row of the odds, its numbers as #.
+                # The chance names the item's row of the odds, with the span of
+                # numbers the row holds where the odds write #.
                 named = re.search("“(.*)”", chance).group(1)
-                self.assertEqual(odds[named], count)
-                self.assertRegex(text.split("\n")[0], "^" + re.escape(named).replace("\\#", "-?[0-9]+") + "$")
+                row_count, row_item = odds[named]
+                self.assertEqual(row_count, count)
+                self.assertNotIn("#", chance)
+                self.assertRegex(text.split("\n")[0], "^" + re.escape(row_item).replace("\\#", "-?[0-9]+") + "$")
 
     def test_a_link_draws_at_once(self):
         self.open_page("#seed=42&letter=s&count=3")
