@@ -253,7 +253,7 @@ class PageView {
       const row = roll.row === '-' ? '' : ` row ${roll.row}`;
       const chance = roll.chance ? ` (${roll.chance})` : '';
       entry.append(element('span', `d${roll.die} rolled ${roll.value}`, 'roll-die'), ' — ',
-        element('span', `${roll.table || 'drawn'}${row}${chance}`, 'roll-table'), ': ',
+        element('span', `${roll.table}${row}${chance}`, 'roll-table'), ': ',
         element('span', roll.gives, 'roll-gives'));
       return entry;
     }));
