@@ -10,6 +10,7 @@ const IMPORT_LIMIT = 4 * 1024 * 1024;  // bytes of a file to import, far above a
 class PageActions {
   constructor({ library, categories, addresses, state, view, counting, store }) {
     Object.assign(this, { library, categories, addresses, state, view, counting, store });
+    this.chanceAnswers = new Map();  // itemKey → the promise of its row, asked for once
   }
 
   change(changes) {
@@ -40,12 +41,18 @@ class PageActions {
     const { chances } = this.state.get();
     const uncounted = items.filter((item) => !chances.has(itemKey(item)));
     for (const item of uncounted) {
-      this.counting.chanceOf(item.letter, item.seed, first).then((row) => {
+      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first).then((row) => {
         this.change({ chances: new Map(this.state.get().chances).set(itemKey(item), row) });
-      });
+      }));
     }
     return uncounted.length === 0 ? {}
       : { chances: new Map([...chances, ...uncounted.map((item) => [itemKey(item), null])]) };
+  }
+
+  // Asks for the chances of the items; settles once every one is in.
+  countChances(items) {
+    this.change(this.askChances(items));
+    return Promise.all(items.map((item) => this.chanceAnswers.get(itemKey(item))));
   }
 
   // For the drawn item: the seeds that give it whole, every line as it is.
@@ -250,11 +257,30 @@ class PageActions {
       event.preventDefault();
       this.change({ focus: { target: 'item-section', scroll: true } });
     });
-    this.$('copy-link').addEventListener('click', () => this.copy('copy-link', location.href));
+    this.$('print-history').addEventListener('click', () => this.printHistory());
+    window.addEventListener('afterprint', () => this.change({ printing: null }));
+    this.$('copy-link').addEventListener('click', () => this.copyLink());
     this.$('copy-pile').addEventListener('click', () => {
       const { shown } = this.state.get();
       if (shown) this.copy('copy-pile', this.categories.copiedText(shown.pile));
     });
+  }
+
+  // The link of a page opened from disk names a file on this computer, which
+  // the page then says.
+  copyLink() {
+    if (location.protocol === 'file:') this.change({ localLink: this.state.get().shown });
+    this.copy('copy-link', location.href);
+  }
+
+  // The history goes on paper from its own control alone, once every chance
+  // in it is in; printing gives the draw again afterwards.
+  async printHistory() {
+    if (this.state.get().printing === 'counting') return;
+    this.change({ printing: 'counting' });
+    await this.countChances(this.state.get().history);
+    this.change({ printing: 'history' });
+    window.print();
   }
 
   newSeed() {

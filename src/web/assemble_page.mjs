@@ -85,11 +85,18 @@ rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(siteDir, { recursive: true });
 writeFileSync(join(siteDir, 'index.html'), sitePage);
 for (const file of SITE_COPIES) copyFileSync(join(siteSources, file), join(siteDir, file));
-// The store is named after every file it keeps, so that each build has its own.
-const stored = ['index.html', ...SITE_COPIES];
-const digest = createHash('sha256');
-for (const file of stored) digest.update(readFileSync(join(siteDir, file)));
-writeFileSync(join(siteDir, 'service-worker.js'), fill(read(join(siteSources, 'service_worker.js')), {
-  STORE_NAME: `magic-item-${digest.digest('hex').slice(0, 16)}`,
-  SITE_FILES: JSON.stringify(['./', ...stored]),
-}));
+writeServiceWorker(['index.html', ...SITE_COPIES]);
+
+// The service worker knows the digest of each file it keeps ('./' is the
+// host's index.html), and names its store after them and its own code, so
+// that each build has its own store.
+function writeServiceWorker(stored) {
+  const workerCode = read(join(siteSources, 'service_worker.js'));
+  const digestOf = (file) => createHash('sha256').update(readFileSync(join(siteDir, file))).digest('hex');
+  const digests = Object.fromEntries([['./', digestOf('index.html')], ...stored.map((file) => [file, digestOf(file)])]);
+  const storeName = createHash('sha256').update(JSON.stringify(digests)).update(workerCode).digest('hex');
+  writeFileSync(join(siteDir, 'service-worker.js'), fill(workerCode, {
+    STORE_NAME: `magic-item-${storeName.slice(0, 16)}`,
+    SITE_DIGESTS: JSON.stringify(digests, null, 2),
+  }));
+}

@@ -131,6 +131,8 @@ function openingState({ read, kept, found }, aside, seedText, historyOf) {
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
     focus: null,      // { target, select, scroll }: where a key or a click sends the focus
     counted: false,   // whether the odds of every category are counted
+    printing: null,   // 'history' on paper in place of the draw, 'counting' its chances first, or null
+    localLink: null,  // the shown draw whose link was copied from a page on disk
     categoryStop: undefined,  // the category button that the Tab key stops at: the last drawn, at first the first
     oddsOpen: false,  // whether the odds are open on a phone, where they open on request
     buttonsInView: true,  // whether the category buttons are in view, so that no bar to draw again is needed

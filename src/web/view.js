@@ -5,6 +5,8 @@
 const ODDS_SLICE = 25;
 const HISTORY_SLICE = 25;
 const numberFormat = new Intl.NumberFormat('en');
+const LOCAL_LINK = 'This link opens the page from a file on this computer: it works on this computer only. '
+  + 'On another device, the same seed and category give the same item.';
 
 function element(tag, text, className) {
   const node = document.createElement(tag);
@@ -186,6 +188,8 @@ class PageView {
     if (this.changed('category-stop', state.categoryStop)) this.drawCategoryStop(state.categoryStop);
     if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
     if (state.counted) this.document.body.dataset.counted = 'true';
+    this.drawLinkNote(state);
+    if (this.changed('printing', state.printing, state.history)) this.drawPrinting(state);
     this.drawAnnouncement(state);
     this.drawPhoneParts(state);
     this.markDrawnRow();
@@ -389,12 +393,15 @@ class PageView {
   // A slice at a time, so that a page opened with a full history is ready
   // at once.
   placeEntries(list, history) {
-    inSlices(history.length, HISTORY_SLICE, (from, end) => {
-      for (let at = from; at < end; ++at) {
-        const entry = this.historyEntry(history[at]);
-        if (list.children[at] !== entry) list.insertBefore(entry, list.children[at] ?? null);
-      }
-    }, () => this.state.history === history);
+    inSlices(history.length, HISTORY_SLICE, (from, end) => this.placeEntriesFrom(list, history, from, end),
+      () => this.state.history === history);
+  }
+
+  placeEntriesFrom(list, history, from, end) {
+    for (let at = from; at < end; ++at) {
+      const entry = this.historyEntry(history[at]);
+      if (list.children[at] !== entry) list.insertBefore(entry, list.children[at] ?? null);
+    }
   }
 
   // An entry stays the same element while its record lives; a note that
@@ -443,6 +450,8 @@ class PageView {
     line.dataset.count = row.count;
     if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
     line.textContent = chanceText(row, whole);
+    // Still counting, it stays off paper.
+    line.toggleAttribute('data-counting', whole === null);
     // Longer than the line it replaces, it may take the item off the screen.
     this.itemToView = true;
   }
@@ -458,6 +467,30 @@ class PageView {
     if (!control) return;
     control.dataset.label = control.textContent;
     control.textContent = copied.outcome;
+  }
+
+  // The history goes on paper once its chances are counted, every entry of
+  // it, even those still to come a slice a frame; its control keeps the
+  // focus meanwhile.
+  drawPrinting({ printing, history }) {
+    const control = this.$('print-history');
+    control.textContent = printing === 'counting' ? 'Counting its chances…' : 'Print history';
+    control.disabled = history.length === 0;
+    if (printing !== 'history') {
+      delete this.document.body.dataset.print;
+      return;
+    }
+    this.placeEntriesFrom(this.$('history'), history, 0, history.length);
+    this.document.body.dataset.print = 'history';
+  }
+
+  // Told once, as it comes.
+  drawLinkNote({ localLink, shown }) {
+    const note = this.$('link-note');
+    const local = localLink !== null && localLink === shown;
+    if (!this.changed('link-note', local)) return;
+    note.textContent = local ? LOCAL_LINK : '';
+    note.hidden = !local;
   }
 
   drawFocus(focus) {

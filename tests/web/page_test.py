@@ -398,8 +398,15 @@ class PageTest(browser.BrowserTest):
                 WebDriverWait(self.driver, 10).until(lambda d, button=button: button.text == "Copied")
                 self.assertEqual(self.clipboard(), expected)
         self.assertTrue(self.driver.current_url.endswith("#seed=6761&letter=b&count=3"))
+        # A link to the page on disk travels no further than this computer.
+        note = self.by_id("link-note")
+        self.assertTrue(note.is_displayed())
+        self.assertEqual(note.text, "This link opens the page from a file on this computer: it works on this "
+                                    "computer only. On another device, the same seed and category give the same item.")
+        self.draw("6764", "b")
+        self.assertFalse(note.is_displayed())
 
-    def test_the_print_layout_shows_everything_and_no_control(self):
+    def test_the_print_layout_shows_the_draw_whole_and_no_control(self):
         self.set_count(20)
         self.draw("1", "s")
         self.draw("100", "t")
@@ -417,8 +424,9 @@ class PageTest(browser.BrowserTest):
         self.assertEqual(clipped, [])
         self.assertEqual(pile_chances, 19)
         self.assertTrue(self.by_id("chance").is_displayed())
+        # The history prints from its own control alone.
         self.assertEqual(len(self.history()), 40)
-        self.assertTrue(all(entry.is_displayed() for entry in self.driver.find_elements(By.CSS_SELECTOR, "#history li")))
+        self.assertFalse(any(entry.is_displayed() for entry in self.driver.find_elements(By.CSS_SELECTOR, "#history li")))
 
     def test_a_seed_message_moves_no_button(self):
         for width in [360, 1280]:

@@ -2,8 +2,9 @@
 """The site folder (build/web/site) on a static web host, here Python's
 http.server on 127.0.0.1, started and stopped by the test: Chromium finds
 nothing that keeps it from being installed, and once the host is gone a
-reload still draws every category as the program does. A new build's files
-replace the stored ones.
+reload still draws every category as the program does. A new build
+replaces the stored one only once the host holds all of it, and the open
+page says that it is ready.
 
   site_test.py --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR
 
@@ -11,6 +12,8 @@ The site folder is the one beside PAGE.
 """
 import contextlib
 import functools
+import hashlib
+import json
 import http.server
 import pathlib
 import re
@@ -65,28 +68,126 @@ class SiteTest(BrowserTest):
             with self.subTest(letter):
                 self.draw("$2A", letter)
                 self.assertEqual(self.item_text(), browser.shown(self.program.item("$2A", letter)))
+        # A link to the site travels: Copy link says nothing of this computer.
+        self.by_id("copy-link").click()
+        self.assertFalse(self.by_id("link-note").is_displayed())
 
-    def test_a_new_build_replaces_the_stored_page(self):
+    @contextlib.contextmanager
+    def served_copy(self):
+        """A copy of the site, served; yields its folder, a new build of it
+        beside it, and its address."""
         with tempfile.TemporaryDirectory() as folder:
-            copy = pathlib.Path(folder) / "site"
-            shutil.copytree(self.site, copy)
-            with static_host(copy) as url:
-                self.open_site(url)
-                [store] = self.stores()
-                # What a new build changes: the page, and with it the store's name.
-                page = copy / "index.html"
-                page.write_text(page.read_text().replace("<title>magic-item</title>",
-                                                         "<title>magic-item, built again</title>"))
-                worker = copy / "service-worker.js"
-                worker.write_text(worker.read_text().replace(store, "magic-item-built-again"))
-                # The visit finds the new service worker, which stores the new
-                # build's files and drops the old store; the next visit shows them.
-                self.driver.refresh()
-                WebDriverWait(self.driver, 20).until(lambda d: self.stores() == ["magic-item-built-again"])
-                self.driver.refresh()
-                self.wait_until_ready()
-                self.assertEqual(self.driver.title, "magic-item, built again")
-                self.assertIsNotNone(re.fullmatch(r"magic-item-[0-9a-f]{16}", store))
+            served = pathlib.Path(folder) / "site"
+            shutil.copytree(self.site, served)
+            built_again = pathlib.Path(folder) / "built-again"
+            build_again(self.site, built_again)
+            with static_host(served) as url:
+                yield served, built_again, url
+
+    def look_for_update(self):
+        """Asks the host for a new build; what became of its worker."""
+        return self.driver.execute_async_script("""
+            const done = arguments[0];
+            navigator.serviceWorker.getRegistration().then((registration) => registration.update())
+              .then((registration) => {
+                const worker = registration.installing;
+                if (!worker) return 'nothing new';
+                return new Promise((resolve) => {
+                  const settled = () => {
+                    if (['activated', 'redundant'].includes(worker.state)) resolve(worker.state);
+                  };
+                  worker.addEventListener('statechange', settled);
+                  settled();
+                });
+              }).then(done, (failure) => done(String(failure)));""")
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_until_ready()
+
+    def update_notices(self):
+        return self.driver.find_elements(By.ID, "update-ready")
+
+    def wait_for_update_notice(self):
+        WebDriverWait(self.driver, 20).until(lambda d: any(notice.is_displayed() for notice in self.update_notices()))
+        [notice] = self.update_notices()
+        self.assertEqual(notice.text, "A new version of the page is ready. Load the new version")
+        return notice
+
+    def test_the_worker_knows_the_digest_of_every_file_it_stores(self):
+        worker = (self.site / "service-worker.js").read_text()
+        digests = json.loads(re.search(r"^const DIGESTS = (\{.*?\});$", worker, re.MULTILINE | re.DOTALL).group(1))
+        stored = {path.name: sha256(path) for path in self.site.iterdir() if path.name != "service-worker.js"}
+        self.assertEqual(digests, {"./": stored["index.html"], **stored})
+
+    def test_a_whole_new_build_takes_over_on_the_next_load(self):
+        with self.served_copy() as (served, built_again, url):
+            self.open_site(url)
+            [store] = self.stores()
+            self.assertIsNotNone(re.fullmatch(r"magic-item-[0-9a-f]{16}", store))
+            # The first visit stores the site: it is no new version.
+            self.assertEqual(self.update_notices(), [])
+            copy_files(built_again, served, ["index.html", "service-worker.js"])
+            # This load shows the stored build and finds the new one, which
+            # stores its files and drops the old store; the next load shows it.
+            self.reload()
+            self.assertEqual(self.driver.title, "magic-item")
+            self.wait_for_update_notice()
+            for width in [360, 1280]:
+                self.emulate(width)
+                self.screenshot(f"site-update-ready-{width}")
+            # The notice comes as the new worker takes over, before it drops
+            # the old store.
+            WebDriverWait(self.driver, 20).until(lambda d: self.stores() == ["magic-item-built-again"])
+            self.reload()
+            self.assertEqual(self.driver.title, "magic-item, built again")
+            self.assertEqual(self.update_notices(), [])
+
+    def test_a_half_copied_build_leaves_the_old_one_working(self):
+        with self.served_copy() as (served, built_again, url):
+            self.open_site(url)
+            [store] = self.stores()
+            # The new worker is on the host, the new page not yet: each load's
+            # look for a new build finds a worker that refuses the old page.
+            copy_files(built_again, served, ["service-worker.js"])
+            self.reload()
+            self.reload()
+            self.assertEqual(self.look_for_update(), "redundant")
+            self.assertEqual(self.stores(), [store])
+            self.assertEqual(self.driver.title, "magic-item")
+            self.assertEqual(self.update_notices(), [])
+            self.draw("$2A", "a")
+            self.assertEqual(self.item_text(), browser.shown(self.program.item("$2A", "a")))
+            # Once the copy is whole, the next load finds the new build.
+            copy_files(built_again, served, ["index.html"])
+            self.reload()
+            self.assertEqual(self.driver.title, "magic-item")
+            self.wait_for_update_notice().find_element(By.TAG_NAME, "button").click()
+            self.wait_until_ready()
+            self.assertEqual(self.driver.title, "magic-item, built again")
+            self.assertEqual(self.stores(), ["magic-item-built-again"])
+
+
+def sha256(path):
+    return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+def build_again(site, folder):
+    """What a new build of the site writes into folder: a changed page, and
+    a service worker that knows its digest and names its own store."""
+    shutil.copytree(site, folder)
+    page = folder / "index.html"
+    old_digest = sha256(page)
+    page.write_text(page.read_text().replace("<title>magic-item</title>", "<title>magic-item, built again</title>"))
+    worker = folder / "service-worker.js"
+    text = worker.read_text()
+    store = re.search(r"magic-item-[0-9a-f]{16}", text).group(0)
+    worker.write_text(text.replace(old_digest, sha256(page)).replace(store, "magic-item-built-again"))
+
+
+def copy_files(source, target, names):
+    for name in names:
+        shutil.copyfile(source / name, target / name)
 
 
 if __name__ == "__main__":

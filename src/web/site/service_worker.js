@@ -1,15 +1,42 @@
 'use strict';
 // The site's service worker: it stores the site's files on the first visit
 // and serves them from the store, so that the page works with no network.
-// Each build names its store after its own files: a new build stores them
-// anew on the next visit and drops the stores of the builds before it.
+// Each build names its store after its own files and knows the digest of
+// each: it stores them only when every file it fetched is its build's, so
+// that a host caught halfway through copying a new build keeps serving the
+// old one whole; the next visit tries again. A build that has stored its
+// files takes over at once and drops the stores of the builds before it: the
+// next load shows it, and an open page is told that it is ready.
 const STORE = '/*@STORE_NAME@*/';
-const FILES = /*@SITE_FILES@*/;
+const DIGESTS = /*@SITE_DIGESTS@*/;
+
+async function digestOf(response) {
+  const digest = await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer());
+  return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+async function fetchOfThisBuild(file) {
+  const response = await fetch(new Request(file, { cache: 'reload' }));
+  if (!response.ok) throw new Error(`${file}: the host answered ${response.status}`);
+  if (await digestOf(response) !== DIGESTS[file]) {
+    throw new Error(`${file} is not this build's: the host holds part of another build`);
+  }
+  return [file, response];
+}
+
+async function storeThisBuild() {
+  const fetched = await Promise.all(Object.keys(DIGESTS).map(fetchOfThisBuild));
+  const store = await caches.open(STORE);
+  try {
+    await Promise.all(fetched.map(([file, response]) => store.put(file, response)));
+  } catch (failure) {
+    await caches.delete(STORE);
+    throw failure;
+  }
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(STORE)
-    .then((store) => store.addAll(FILES.map((file) => new Request(file, { cache: 'reload' }))))
-    .then(() => self.skipWaiting()));
+  event.waitUntil(storeThisBuild().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -20,7 +47,8 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(STORE)
-    .then((store) => store.match(event.request, { ignoreSearch: true }))
+  // Matched in this build's store alone, which a look does not make anew
+  // once a newer build has dropped it.
+  event.respondWith(caches.match(event.request, { cacheName: STORE, ignoreSearch: true })
     .then((stored) => stored ?? fetch(event.request)));
 });
