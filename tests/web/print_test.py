@@ -86,11 +86,21 @@ def page_count(pdf):
     return len(re.findall(rb"/Type\s*/Page(?![a-zA-Z])", pdf))
 
 
+DRAWN_AT = 1_767_225_600_000  # a draw's time, in milliseconds since 1970
+NOTED = range(0, HISTORY_LIMIT, 50)
+
+
+def note_of(seed):
+    return f"given to Thorin, draw {seed}"
+
+
 class PrintTest(BrowserTest):
     def setUp(self):
         super().setUp()
-        # A full history: 500 draws, one of every letter in turn.
-        draws = [[seed, LETTERS[seed % len(LETTERS)]] for seed in range(HISTORY_LIMIT)]
+        # A full history: 500 draws, one of every letter in turn, newest
+        # first, every fiftieth with a note of who got it.
+        draws = [{"id": f"draw{seed:03}", "at": DRAWN_AT - seed, "seed": seed, "letter": LETTERS[seed % len(LETTERS)],
+                  **({"note": note_of(seed)} if seed in NOTED else {})} for seed in range(HISTORY_LIMIT)]
         self.driver.execute_script(
             "localStorage.setItem('magic-item', JSON.stringify({ history: arguments[0] }))", draws)
 
@@ -177,6 +187,7 @@ class PrintTest(BrowserTest):
         self.assertEqual(len(printed["entries"]), HISTORY_LIMIT)
         self.assertEqual({entry[0] for entry in printed["entries"]}, {"history"})
         self.assertEqual(printed["text"].count("Chance: "), HISTORY_LIMIT)
+        self.assertEqual(printed["notes"], [note_of(seed) for seed in NOTED])
         self.assertEqual(printed["lowContrast"], [])
         self.paper_screenshot(f"print-history-{scheme}")
         self.assertLessEqual(page_count(self.print_to_pdf()), 30)
