@@ -7,6 +7,7 @@
 //   node assemble_page.mjs SOURCE_DIR MODULE_SCRIPT MODULE_BINARY PAGE SITE_DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 
 const [sourceDir, moduleScript, moduleBinary, page, siteDir] = process.argv.slice(2);
@@ -15,34 +16,30 @@ const read = (path) => readFileSync(path, 'utf8');
 const SITE_COPIES = ['manifest.webmanifest', 'robots.txt', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'";
 
-// A script as the page holds it: without its indentation, its blank lines
-// and the lines that are only a comment, so that the page stays small; the
-// sources keep them. A template text of several lines would lose its
-// indentation too, so none may be.
-function compact(script) {
-  const lines = script.split('\n');
-  if (lines.some((line) => line.split('`').length % 2 === 0)) {
-    throw new Error('a script of the page holds a template text of several lines, which compacting would change');
-  }
-  return lines.map((line) => line.trimStart()).filter((line) => line !== '' && !line.startsWith('//'))
-    .join('\n') + '\n';
+// A script as the page holds it: minified by terser (Debian's node-terser),
+// so that the page stays small; the sources keep their layout and comments.
+// Top-level names stay, since the scripts name each other's.
+const { minify } = createRequire(import.meta.url)('terser');
+async function minified(script) {
+  const { code } = await minify(script, { ecma: 2020 });
+  return `${code}\n`;
 }
 
 // The page's own script, its parts by role in the order that each needs
 // the ones before it, joined in one function of their own.
 const PAGE_PARTS = ['items.js', 'history_log.js', 'state.js', 'address.js', 'view.js', 'actions.js', 'page.js'];
 function pageScript() {
-  return `(() => {\n'use strict';\n${PAGE_PARTS.map((part) => compact(read(join(sourceDir, part)))).join('')}})();\n`;
+  return minified(`(() => {\n'use strict';\n${PAGE_PARTS.map((part) => read(join(sourceDir, part))).join('')}})();\n`);
 }
 
 // The texts of style and script elements: inside them only "</" could end
 // the element early.
 const elementTexts = {
   PAGE_STYLE: read(join(sourceDir, 'page.css')),
-  LIBRARY_SCRIPT: compact(read(join(sourceDir, 'library.js'))),
-  COUNTING_SCRIPT: compact(read(join(sourceDir, 'counting.js'))),
-  PAGE_SCRIPT: pageScript(),
-  MODULE_SCRIPT: read(moduleScript),
+  LIBRARY_SCRIPT: await minified(read(join(sourceDir, 'library.js'))),
+  COUNTING_SCRIPT: await minified(read(join(sourceDir, 'counting.js'))),
+  PAGE_SCRIPT: await pageScript(),
+  MODULE_SCRIPT: await minified(read(moduleScript)),
   MODULE_BINARY: readFileSync(moduleBinary).toString('base64'),
 };
 const registerScript = read(join(siteSources, 'register.js'));
