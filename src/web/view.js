@@ -187,7 +187,7 @@ class PageView {
     if (this.changed('notice', state.undo, state.notice)) this.drawNotice(state);
     if (this.changed('category-stop', state.categoryStop)) this.drawCategoryStop(state.categoryStop);
     if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
-    if (state.counted) this.document.body.dataset.counted = 'true';
+    if (this.changed('counted', state.counted) && state.counted) this.document.body.dataset.counted = 'true';
     this.drawLinkNote(state);
     if (this.changed('printing', state.printing, state.history)) this.drawPrinting(state);
     this.drawAnnouncement(state);
@@ -213,10 +213,13 @@ class PageView {
     if (!editing) field.value = value;
   }
 
+  // A text written anew, even the same, is laid out anew: what has not
+  // changed is left alone.
   drawFields({ seedText, count, seedCounts, problem, hint }) {
     const seedField = this.$('seed');
     this.writeField(seedField, seedText);
     this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
+    if (!this.changed('field-notes', seedCounts, problem, hint)) return;
     this.$('seed-value').textContent = seedCounts === undefined ? '' : `Seed that counts: ${seedCounts}`;
     this.$('seed-error').textContent = problem;
     this.$('seed-error').hidden = problem === '';

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The page's script in headless Chromium: what it does with the fields, the
-drawn item's two counts, the skip link, the rows out of view and the order
-of its counting with a full history; each test from a page of its own.
+drawn item's two counts, the skip link, the rows out of view, and with a
+full history the order of its counting and what an answer changes; each test from a page of its own.
 
   script_test.py --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR
 """
@@ -131,6 +131,29 @@ class ScriptTest(browser.BrowserTest):
         self.driver.execute_script("document.querySelector('#history > li:last-child').scrollIntoView()")
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
             "return document.querySelector('#history > li:last-child [data-count]')"))
+
+    def test_a_history_chance_that_comes_in_changes_nothing_else(self):
+        """Each answer is drawn apart: the page writes nothing else anew,
+        since a text written again, even the same, is laid out again."""
+        self.store_history(FULL_HISTORY)
+        self.open_page("#seed=4562&letter=s")
+        self.wait_for_history(FULL_HISTORY)
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "return document.body.dataset.counted && document.querySelector('#odds tbody tr[aria-current]')"))
+        self.driver.execute_script("""
+            window.written = [];
+            new MutationObserver((records) => {
+              for (const { target } of records) {
+                const node = target.nodeType === Node.ELEMENT_NODE ? target : target.parentElement;
+                if (!node.closest('#history .chance')) written.push(node.id || node.className || node.tagName);
+              }
+            }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+            // The history's own box scrolls, the page stays where it is.
+            const list = document.getElementById('history');
+            list.scrollTop += list.children[249].getBoundingClientRect().top - list.getBoundingClientRect().top;""")
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "return document.querySelector('#history > li:nth-child(250) [data-count]')"))
+        self.assertEqual(self.driver.execute_script("return written"), [])
 
 
 if __name__ == "__main__":
