@@ -5,8 +5,10 @@
 // one counts for the drawn item, its chance and its category's odds, so that
 // nothing else is counted before them; one counts the chances of the
 // history, and between them the odds of every category as soon as it
-// starts; one searches. The history's questions wait while the drawn item's
-// are open. Every answer is a promise. The odds and the search are
+// starts; one searches. Once that one has counted every category, a chance
+// or the odds of a category are a look-up there, and the drawn item's go to
+// it too: the drawn item's worker is left the sweep of the item whole. The
+// history's questions wait while the drawn item's are open. Every answer is a promise. The odds and the search are
 // questions of a kind: an answer to one of them that a newer question of
 // its kind has overtaken is dropped here, its promise never settles, so
 // that no late answer replaces a newer one. The workers are made from the
@@ -33,7 +35,13 @@ class Counting {
     this.drawnOpen = 0;  // the drawn item's questions still open
     this.held = [];      // the history's questions, held while those are open
     // Settles once the odds of every category are counted.
-    this.counted = new Promise((resolve) => { this.oddsWorker.onCounted = resolve; });
+    this.counted = new Promise((resolve) => {
+      this.oddsWorker.onCounted = () => {
+        this.oddsCounted = true;
+        resolve();
+      };
+    });
+    this.oddsCounted = false;
   }
 
   startWorker(options) {
@@ -80,10 +88,12 @@ class Counting {
     return { id, answer };
   }
 
-  // A question for the drawn item.
-  askForTheDrawn(method, args, kind) {
+  // A question for the drawn item, to its own worker unless it is a look-up
+  // in the odds that the odds' worker has counted.
+  askForTheDrawn(method, args, kind, lookUp = false) {
     ++this.drawnOpen;
-    return this.ask(this.drawnWorker, method, args, kind, () => {
+    const worker = lookUp && this.oddsCounted ? this.oddsWorker : this.drawnWorker;
+    return this.ask(worker, method, args, kind, () => {
       if (--this.drawnOpen > 0) return;
       for (const send of this.held.splice(0)) send();
     }).answer;
@@ -105,13 +115,13 @@ class Counting {
   // The catalog's odds of the drawn item's letter: [{ count, percent, item,
   // numbers, firstSeed }].
   odds(letter) {
-    return this.askForTheDrawn('odds', [letter], 'odds');
+    return this.askForTheDrawn('odds', [letter], 'odds', true);
   }
 
   // The row of the odds that holds this seed's item; `drawn` for the drawn
   // item's, asked before those of the history.
   chanceOf(letter, seed, drawn) {
-    return drawn ? this.askForTheDrawn('oddsRowOf', [letter, seed])
+    return drawn ? this.askForTheDrawn('oddsRowOf', [letter, seed], undefined, true)
       : this.askForTheHistory('oddsRowOf', [letter, seed]);
   }
 

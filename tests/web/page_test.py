@@ -212,7 +212,12 @@ class PageTest(browser.BrowserTest):
         self.assertEqual(self.item_text(), shown(self.program.item(seed_text, "c")))
         self.assertEqual(self.history()[:2], [(seed_text, "c")] * 2)
 
-    def test_the_odds_and_the_chance_are_the_catalogs(self):
+    # Asked at once, the drawn item's worker counts them; once every
+    # category's odds are counted, the odds' worker has them to hand.
+    @browser.for_each(at_once=False, once_every_category_is_counted=True)
+    def test_the_odds_and_the_chance_are_the_catalogs(self, once_counted):
+        if once_counted:
+            WebDriverWait(self.driver, 60).until(lambda d: d.execute_script("return document.body.dataset.counted"))
         self.draw("17", "d")
         rows = self.odds_rows()
         self.assertEqual(sum(int(row[0]) for row in rows), SEED_COUNT)
