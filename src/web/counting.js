@@ -6,13 +6,15 @@
 // nothing else is counted before them; one counts the chances of the
 // history, and between them the odds of every category as soon as it
 // starts; one searches. Once that one has counted every category, a chance
-// or the odds of a category are a look-up there, and the drawn item's go to
-// it too: the drawn item's worker is left the sweep of the item whole. The
-// history's questions wait while the drawn item's are open. Every answer is a promise. The odds and the search are
-// questions of a kind: an answer to one of them that a newer question of
-// its kind has overtaken is dropped here, its promise never settles, so
-// that no late answer replaces a newer one. The workers are made from the
-// page's own scripts, so that the page asks for no file.
+// is a look-up there, and the drawn item's goes to it too; the odds of the
+// drawn item's category still come from the drawn item's worker, so that
+// their long table is drawn in frames after the one that shows the item and
+// its chance. The history's questions wait while the drawn item's are open.
+// Every answer is a promise. The odds and the search are questions of a
+// kind: an answer to one of them that a newer question of its kind has
+// overtaken is dropped here, its promise never settles, so that no late
+// answer replaces a newer one. The workers are made from the page's own
+// scripts, so that the page asks for no file.
 class Counting {
   // The ids of the page's scripts that a worker runs, in order.
   static SCRIPTS = ['magic-item-module', 'magic-item-library', 'magic-item-counting'];
@@ -115,7 +117,7 @@ class Counting {
   // The catalog's odds of the drawn item's letter: [{ count, percent, item,
   // numbers, firstSeed }].
   odds(letter) {
-    return this.askForTheDrawn('odds', [letter], 'odds', true);
+    return this.askForTheDrawn('odds', [letter], 'odds');
   }
 
   // The row of the odds that holds this seed's item; `drawn` for the drawn

@@ -274,9 +274,13 @@ class BrowserTest(unittest.TestCase):
         field.send_keys(str(count))
 
     def draw(self, seed_text, letter):
+        """Draws, and waits for the item's chance and for the odds of its
+        category, which may come after it, with the item's row marked."""
         self.type_seed(seed_text)
         self.category(letter).click()
         self.wait_for_chance()
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "return document.querySelector('#odds tbody tr[aria-current]')"))
 
     def wait_for_chance(self):
         """Until the drawn item, and every item of its pile, shows its chance."""
