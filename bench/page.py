@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Measures the page: its weight, the time from a click to the item and to
 its chance for the first draw of each letter, the searches, the longest task
-on the page's thread, and the sweep of every seed of every menu letter in the browser against the
-same sweep in the native build and under Node; with a full evening's history
-stored, the load to ready, the click to the chance of the first draw and of
-later ones and each draw's frame; and Lighthouse's scores of the
-site folder, served with compression as a static host serves it.
+on the page's thread, and the sweep of every seed of every menu letter in
+the browser against the same sweep in the native build and under Node; with
+a full evening's history stored, the load to ready, the click to the chance
+of the first draw and of later ones, each draw's frame and a fast scroll
+through the history; and Lighthouse's scores of the site folder, served
+with compression as a static host serves it.
 
   bench/page.py [BUILD]     (default: build, with the page and the tests built)
 
@@ -160,20 +161,40 @@ def sweep_in_browser(driver):
 
 # A full evening: the history holds as many draws as it keeps.
 EVENING = 500
-# Draws one item, from the click to the end of the frame that shows it and
-# to its chance: { frame, item, chance } in ms.
+# Draws one item between two frames, as a click comes, and times it:
+# { work, frame, item, chance } in ms. `work` is what the page's thread
+# spends on the draw's frame: the click's task, the task of the address's
+# change that draws the item, and the rendering of the frame that shows it
+# (its animation callbacks, style, layout and paint). `frame` is the click
+# to the end of that frame, which takes in the wait for the screen's next
+# frame as well (up to a 60th of a second, work or none). The item and its
+# chance are timed as they come, even where they come before the frame's end.
 TIMED_DRAW = """
+    const frameEnd = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    // Around the page's own listener: the first of the target's listeners
+    // to run, and the last.
+    let routed = 0, routeStart = 0;
+    addEventListener('hashchange', () => { routeStart = performance.now(); }, true);
+    addEventListener('hashchange', () => { routed += performance.now() - routeStart; });
     window.timedDraw = async (seed, letter) => {
       document.getElementById('seed').value = String(seed);
       document.getElementById('count').value = '1';
+      await frameEnd();
+      routed = 0;
       const start = performance.now();
+      const item = watch.until(() => watch.shows(seed, letter));
+      const chance = watch.until(() => watch.shows(seed, letter)
+        && document.getElementById('chance').hasAttribute('data-count'));
+      // Asked before the click, so that it comes first in the frame.
+      const rendered = new Promise((resolve) => requestAnimationFrame(() => {
+        const frameStart = performance.now();
+        setTimeout(() => resolve([frameStart, performance.now()]), 0);
+      }));
       document.querySelector(`#category-buttons button[data-letter="${letter}"]`).click();
-      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-      const frame = performance.now() - start;
-      const item = await watch.until(() => watch.shows(seed, letter)) - start;
-      const chance = await watch.until(() => watch.shows(seed, letter)
-        && document.getElementById('chance').hasAttribute('data-count')) - start;
-      return { frame, item, chance };
+      const handled = performance.now();
+      const [frameStart, frameStop] = await rendered;
+      return { work: handled - start + routed + frameStop - frameStart, frame: frameStop - start,
+               item: await item - start, chance: await chance - start };
     };"""
 
 
@@ -217,11 +238,44 @@ def full_evening():
               f"({first['item']:.1f} to the item, {first['frame']:.1f} to the end of its frame)")
         print(f"  later draws     click to chance {median(d['chance'] for d in later):.1f} ms median, "
               f"{max(d['chance'] for d in later):.1f} slowest, of {len(later)}")
-        print(f"  draw's frame    {median(d['frame'] for d in draws):.1f} ms median, "
-              f"{max(d['frame'] for d in draws):.1f} slowest: the click to the end of the frame that shows it")
+        print(f"  draw's frame    {median(d['work'] for d in draws):.1f} ms median, "
+              f"{max(d['work'] for d in draws):.1f} slowest: the page's work for the frame that shows the item")
+        print(f"                  {median(d['frame'] for d in draws):.1f} ms median, "
+              f"{max(d['frame'] for d in draws):.1f} slowest from the click to the end of that frame, "
+              "with the wait for the screen's next one")
         longest = max(driver.execute_script("return tasks"), default=0)
         print(f"  longest task    {longest:.0f} ms from the load through the draws" if longest else
               "  longest task    none of 50 ms or more from the load through the draws")
+        history_scroll(driver)
+
+
+# Scrolls the history's box from its top to its end, 400 pixels a frame,
+# with the processor slowed four times: the frames it took, in ms apart.
+SCROLL_THROUGH = """
+    const done = arguments[0];
+    const list = document.getElementById('history');
+    list.scrollTop = 0;
+    const gaps = [];
+    let last;
+    const step = (now) => {
+      if (last !== undefined) gaps.push(now - last);
+      last = now;
+      list.scrollTop += 400;
+      if (list.scrollTop + list.clientHeight < list.scrollHeight - 1) requestAnimationFrame(step); else done(gaps);
+    };
+    requestAnimationFrame(step);"""
+
+
+def history_scroll(driver):
+    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+    try:
+        gaps = driver.execute_async_script(SCROLL_THROUGH)
+    finally:
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+    late = sum(1 for gap in gaps if gap > 1.5 * 1000 / 60)
+    print(f"  history scroll  {1000 * len(gaps) / sum(gaps):.1f} frames a second through {EVENING} entries at a "
+          f"4x slowed processor; {late} of {len(gaps)} frames came later than one and a half of a 60th of a second, "
+          f"the slowest {max(gaps):.1f} ms after the one before")
 
 
 def median(values):
