@@ -31,9 +31,7 @@ import time
 
 root = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(root / "tests" / "web"))
-from browser import PAGE_WATCH, browser_options, find_tool  # noqa: E402
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
+from browser import HISTORY_LIMIT, PAGE_WATCH, chromium, find_tool  # noqa: E402
 
 build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else root / "build")
 page = build / "web" / "magic-item.html"
@@ -67,21 +65,16 @@ def weight():
 
 @contextlib.contextmanager
 def a_browser():
-    """Headless Chromium with a profile of its own, closed at the end."""
-    with tempfile.TemporaryDirectory() as profile:
-        driver = webdriver.Chrome(service=Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"])),
-                                  options=browser_options(profile))
+    """Headless Chromium with a profile of its own, as a test starts it."""
+    with chromium() as driver:
         driver.set_script_timeout(600)
-        try:
-            yield driver
-        finally:
-            driver.quit()
+        yield driver
 
 
 def in_browser():
     with a_browser() as driver:
         readies = [open_to_ready(driver) for _ in range(LOADS)]
-        print(f"open to ready     {sorted(readies)[LOADS // 2]:.0f} ms from the page's navigation, median of {LOADS} "
+        print(f"open to ready     {median(readies):.0f} ms from the page's navigation, median of {LOADS} "
               f"loads ({min(readies):.0f} to {max(readies):.0f}; file read, module compiled, page built)")
         counted = driver.execute_async_script("""
             const done = arguments[0];
@@ -160,7 +153,7 @@ def sweep_in_browser(driver):
 
 
 # A full evening: the history holds as many draws as it keeps.
-EVENING = 500
+EVENING = HISTORY_LIMIT
 # Draws one item between two frames, as a click comes, and times it:
 # { work, frame, item, chance } in ms. `work` is what the page's thread
 # spends on the draw's frame: the click's task, the task of the address's
@@ -218,7 +211,7 @@ def full_evening():
             time.sleep(1)
             tasks += driver.execute_script("return tasks")
         print(f"full evening      {EVENING} draws in the history:")
-        print(f"  open to ready   {sorted(readies)[LOADS // 2]:.0f} ms, median of {LOADS} loads "
+        print(f"  open to ready   {median(readies):.0f} ms, median of {LOADS} loads "
               f"({min(readies):.0f} to {max(readies):.0f}); longest task in the load and the second after it: "
               f"{max(tasks, default=0) or 'none of 50 ms or more'}")
         open_to_ready(driver)

@@ -12,6 +12,7 @@ MAGIC_ITEM_CHROMEDRIVER. Needs Debian's python3-selenium.
 """
 import argparse
 import base64
+import contextlib
 import functools
 import http.server
 import json
@@ -31,6 +32,10 @@ from selenium.webdriver.support.ui import WebDriverWait
 PROMPT = "Please enter a seed: "
 MENU_END = "  t --- true random\n"
 SEED_COUNT = 65536
+# The menu's letters that draw an item, in the order of its lines.
+LETTERS = "abcdefghijklmnoprst"
+# The most entries that the history keeps: a full evening.
+HISTORY_LIMIT = 500
 BROWSER_PAGES = ("chrome://", "chrome-untrusted://", "chrome-search://")
 # Where a request may go besides the page's own file: the static hosts that
 # the tests themselves start.
@@ -89,6 +94,18 @@ def browser_options(profile):
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     return options
+
+
+@contextlib.contextmanager
+def chromium():
+    """Headless Chromium with a profile of its own, ended at the end."""
+    with tempfile.TemporaryDirectory() as profile:
+        driver = webdriver.Chrome(service=Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"])),
+                                  options=browser_options(profile))
+        try:
+            yield driver
+        finally:
+            driver.quit()
 
 
 class Program:
@@ -214,12 +231,7 @@ class BrowserTest(unittest.TestCase):
     def driver(self):
         """The test's browser, started when the test first asks for it and
         ended with the test."""
-        profile = tempfile.TemporaryDirectory()
-        self.addCleanup(profile.cleanup)
-        service = Service(find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"]))
-        driver = webdriver.Chrome(service=service, options=browser_options(profile.name))
-        self.addCleanup(driver.quit)
-        return driver
+        return self.enterContext(chromium())
 
     def setUp(self):
         self.open_page()
@@ -236,8 +248,20 @@ class BrowserTest(unittest.TestCase):
         self.driver.get(self.page_url + address)
         self.wait_until_ready()
 
-    def wait_until_ready(self):
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return document.body.dataset.ready"))
+    def wait_until_ready(self, driver=None):
+        WebDriverWait(driver or self.driver, 20).until(lambda d: d.execute_script("return document.body.dataset.ready"))
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_until_ready()
+
+    def store_history(self, count):
+        """A history of `count` draws kept in the browser, newest first, as an
+        evening leaves it: [(seed, letter)]."""
+        draws = [[seed, LETTERS[seed % len(LETTERS)]] for seed in range(count)]
+        self.driver.execute_script("localStorage.setItem('magic-item', JSON.stringify("
+                                   "{ seedText: '1', count: 1, history: arguments[0] }))", draws)
+        return [(str(seed), letter) for seed, letter in draws]
 
     def take_requests(self):
         """The requests made since the last call."""
@@ -279,8 +303,13 @@ class BrowserTest(unittest.TestCase):
         self.type_seed(seed_text)
         self.category(letter).click()
         self.wait_for_chance()
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
-            "return document.querySelector('#odds tbody tr[aria-current]')"))
+        self.wait_for_odds(letter)
+
+    def wait_for_odds(self, letter):
+        """Until the odds of the letter are in the table, the drawn item's row marked."""
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script("""
+            return document.getElementById('odds-caption').textContent.startsWith(arguments[0] + ' ')
+              && document.querySelector('#odds tbody tr[aria-current="true"]') !== null;""", letter))
 
     def wait_for_chance(self):
         """Until the drawn item, and every item of its pile, shows its chance."""
@@ -325,8 +354,11 @@ class BrowserTest(unittest.TestCase):
               (failure) => done([['axe failed', [String(failure)]]]));""")
         return [tuple(violation) for violation in found]
 
-    def screenshot(self, name):
-        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True})
+    def screenshot(self, name, clip=None, whole_page=True):
+        """The page in a picture: the whole of it, the screen alone, or the
+        box `clip` ({ x, y, width, height, scale } in the page's pixels)."""
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "captureBeyondViewport": whole_page, **({"clip": clip} if clip else {})})
         path = self.screenshots / f"{name}.png"
         path.write_bytes(base64.b64decode(shot["data"]))
         return path

@@ -22,12 +22,6 @@ class CountingTest(BrowserTest):
         return [button.get_attribute("data-letter")
                 for button in self.driver.find_elements(By.CSS_SELECTOR, "#category-buttons button")]
 
-    def wait_for_odds(self, letter):
-        """Until the odds of the letter are in the table, the drawn item's row marked."""
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script("""
-            return document.getElementById('odds-caption').textContent.startsWith(arguments[0] + ' ')
-              && document.querySelector('#odds tbody tr[aria-current="true"]') !== null;""", letter))
-
     def ask_search(self, text, letters=""):
         field = self.by_id("find")
         field.clear()

@@ -7,15 +7,12 @@ export and import, and what the page says of stored text it cannot read.
 
 Each test that needs a second tab or a clean profile opens and closes it.
 """
-import base64
 import contextlib
 import json
 import pathlib
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -86,9 +83,7 @@ class HistoryTest(browser.BrowserTest):
             const box = document.querySelector(arguments[0]).getBoundingClientRect();
             return { x: box.left + scrollX, y: box.top + scrollY, width: box.width, height: box.height, scale: 1 };""",
                                          selector)
-        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
-            "format": "png", "captureBeyondViewport": True, "clip": box})
-        (self.screenshots / f"{name}.png").write_bytes(base64.b64decode(shot["data"]))
+        self.screenshot(name, clip=box)
 
     # ----- Tabs, downloads and other profiles. -----
     @contextlib.contextmanager
@@ -128,15 +123,10 @@ class HistoryTest(browser.BrowserTest):
     @contextlib.contextmanager
     def clean_profile(self):
         """Another browser with a profile of its own, on the page."""
-        with tempfile.TemporaryDirectory() as profile:
-            service = Service(browser.find_tool("MAGIC_ITEM_CHROMEDRIVER", ["chromedriver"]))
-            other = webdriver.Chrome(service=service, options=browser.browser_options(profile))
-            try:
-                other.get(self.page_url)
-                WebDriverWait(other, 20).until(lambda d: d.execute_script("return document.body.dataset.ready"))
-                yield other
-            finally:
-                other.quit()
+        with browser.chromium() as other:
+            other.get(self.page_url)
+            self.wait_until_ready(other)
+            yield other
 
     def store_text(self, text):
         """Opens the page on storage that holds this text, as an earlier visit left it."""
@@ -194,8 +184,7 @@ class HistoryTest(browser.BrowserTest):
         # A link opened cold is recorded once, and not again on a reload.
         self.open_page("#seed=3&letter=c")
         self.shows("3", "c")
-        self.driver.refresh()
-        self.wait_until_ready()
+        self.reload()
         self.shows("3", "c")
         self.assertEqual(self.history(), [("3", "c"), *recorded])
         self.assertEqual(self.stored_draws(), self.history())
@@ -227,8 +216,7 @@ class HistoryTest(browser.BrowserTest):
         self.press("3", "c", "button.delete")
         self.draw("4", "d")
         self.assertFalse(self.by_id("undo").is_displayed())
-        self.driver.refresh()
-        self.wait_until_ready()
+        self.reload()
         self.assertEqual(self.history(), [("4", "d"), ("2", "b"), ("1", "a")])
 
     def test_undo_goes_after_some_seconds_and_the_focus_stays_in_the_history(self):
@@ -269,8 +257,7 @@ class HistoryTest(browser.BrowserTest):
         self.assertEqual(self.history(), [("17", "d"), ("1", "s")])
         # Its address names it, and a reload records nothing.
         self.assertTrue(self.driver.current_url.endswith("#seed=1&letter=s"), self.driver.current_url)
-        self.driver.refresh()
-        self.wait_until_ready()
+        self.reload()
         self.shows("1", "s")
         self.assertEqual(self.history(), [("17", "d"), ("1", "s")])
 
@@ -286,8 +273,7 @@ class HistoryTest(browser.BrowserTest):
         self.draw("1", "s")
         self.draw("2", "a")
         self.note_field("1", "s").send_keys("given to Thorin")
-        self.driver.refresh()
-        self.wait_until_ready()
+        self.reload()
         self.assertEqual(self.note_field("1", "s").get_attribute("value"), "given to Thorin")
         self.assertEqual(self.note_field("2", "a").get_attribute("value"), "")
         item = self.program.item("1", "s")
@@ -382,8 +368,7 @@ class HistoryTest(browser.BrowserTest):
         self.emulate(360, 740)
         self.section_screenshot(".history-section", "history-unreadable-360-light")
         self.draw("17", "d")
-        self.driver.refresh()
-        self.wait_until_ready()
+        self.reload()
         self.assertEqual(self.history(), [("17", "d")])
         self.assertIn("could not be read", self.storage_note())
         with self.downloads() as next_file:

@@ -10,11 +10,9 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
-from browser import shown
+from browser import HISTORY_LIMIT, LETTERS, shown
 
 PHONE = (360, 740)
-LETTERS = "abcdefghijklmnoprst"
-HISTORY_LIMIT = 500
 # An intelligent weapon of eleven lines, the longest item of the tests.
 LONG_ITEM = ("4562", "s")
 
@@ -81,13 +79,6 @@ def gap(one, other):
 
 
 class LayoutTest(browser.BrowserTest):
-    def store_history(self, count):
-        """A history of `count` draws kept in the browser, as an evening leaves it."""
-        draws = [[seed, LETTERS[seed % len(LETTERS)]] for seed in range(count)]
-        self.driver.execute_script(
-            "localStorage.setItem('magic-item', JSON.stringify({ seedText: '1', count: 1, history: arguments[0] }))",
-            draws)
-
     def wait_for_the_bar(self):
         """Until the bar to draw again shows: it comes once the buttons have left the screen."""
         WebDriverWait(self.driver, 10).until(lambda d: self.by_id("draw-bar").is_displayed())
@@ -325,7 +316,6 @@ class LayoutTest(browser.BrowserTest):
         long item, and the odds opened."""
         self.emulate(*PHONE)
         self.draw(*LONG_ITEM)
-        WebDriverWait(self.driver, 60).until(lambda d: d.find_elements(By.CSS_SELECTOR, '#odds tr[aria-current="true"]'))
         self.driver.execute_script("document.getElementById('odds-toggle').click()")
         self.wait_for_the_bar()
         self.assertTrue(self.by_id("odds").is_displayed())
@@ -346,8 +336,6 @@ class LayoutTest(browser.BrowserTest):
                     self.open_page()
                     self.draw(*LONG_ITEM)
                     self.driver.execute_script("document.querySelector('#shown details.rolls').open = true")
-                    WebDriverWait(self.driver, 60).until(lambda d: d.find_elements(
-                        By.CSS_SELECTOR, '#odds tr[aria-current="true"]'))
                     self.assertLessEqual(self.driver.execute_script(OVERFLOW_SCRIPT), 0)
                     self.driver.save_screenshot(str(self.screenshots / f"layout-{width}-{scheme}-screen.png"))
                     self.screenshot(f"layout-{width}-{scheme}-full-evening")

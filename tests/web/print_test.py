@@ -11,11 +11,9 @@ import base64
 import re
 
 import browser
-from browser import BrowserTest
+from browser import HISTORY_LIMIT, LETTERS, BrowserTest
 from selenium.webdriver.support.ui import WebDriverWait
 
-HISTORY_LIMIT = 500
-LETTERS = "abcdefghijklmnoprst"
 # The longest item of the weapons: eleven lines, an intelligent sword.
 LONG_ITEM = (1793, "s")
 # A4 at 96 pixels an inch, for a look at the paper.
@@ -114,8 +112,7 @@ class PrintTest(BrowserTest):
     def paper_screenshot(self, name):
         """The first page's worth of paper, as print media lays it out."""
         self.driver.execute_script("window.scrollTo(0, 0)")
-        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
-        (self.screenshots / f"{name}.png").write_bytes(base64.b64decode(shot["data"]))
+        self.screenshot(name, whole_page=False)
 
     def print_to_pdf(self):
         return base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": True})["data"])

@@ -11,9 +11,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
-from browser import shown
+from browser import HISTORY_LIMIT, shown
 
-FULL_HISTORY = 500
 
 # From the start of the page: when the drawn item's chance and the first of
 # the history's came in, in ms; the drawn item's own entry in the history,
@@ -29,15 +28,6 @@ CHANCE_TIMES = """
 
 
 class ScriptTest(browser.BrowserTest):
-    def store_history(self, count):
-        """A history of `count` draws, newest first, kept as a reload finds it."""
-        letters = [button.get_attribute("data-letter") for button in
-                   self.driver.find_elements(browser.By.CSS_SELECTOR, "#category-buttons button")]
-        draws = [[seed, letters[seed % len(letters)]] for seed in range(count)]
-        self.driver.execute_script("localStorage.setItem('magic-item', JSON.stringify("
-                                   "{ seedText: '1', count: 1, history: arguments[0] }))", draws)
-        return [(str(seed), letter) for seed, letter in draws]
-
     def wait_for_history(self, count):
         WebDriverWait(self.driver, 30).until(lambda d: len(self.history()) == count)
 
@@ -95,12 +85,10 @@ class ScriptTest(browser.BrowserTest):
         self.assertNotEqual(self.driver.current_url, address, "the skip link added no address to go back past")
 
     def test_rows_out_of_view_have_their_text_for_a_screen_reader(self):
-        drawn = self.store_history(FULL_HISTORY)
+        drawn = self.store_history(HISTORY_LIMIT)
         self.open_page()
-        self.wait_for_history(FULL_HISTORY)
+        self.wait_for_history(HISTORY_LIMIT)
         self.draw("100", "t")
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
-            "return document.querySelector('#odds tbody tr[aria-current]')"))
         odds = self.program.odds("t")
         self.assertEqual(len(self.driver.find_elements(browser.By.CSS_SELECTOR, "#odds tbody tr")), len(odds))
         names = "\n".join(node.get("name", {}).get("value") or "" for node in
@@ -115,19 +103,19 @@ class ScriptTest(browser.BrowserTest):
         """With a full history, a link opened cold counts its item's chance
         first, then the chances of the history's entries in view, and those
         of the others only once they come into view."""
-        self.store_history(FULL_HISTORY)
+        self.store_history(HISTORY_LIMIT)
         self.emulate(1280, 2000)  # the history's box in view from the start
         added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CHANCE_TIMES})
         try:
             self.open_page("#seed=4562&letter=s")
-            self.wait_for_history(FULL_HISTORY)
+            self.wait_for_history(HISTORY_LIMIT)
             WebDriverWait(self.driver, 30).until(lambda d: d.execute_script("return chanceTimes.history"))
             times = self.driver.execute_script("return chanceTimes")
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
         self.assertLess(times["drawn"], times["history"])
         counted = self.driver.execute_script("return document.querySelectorAll('#history [data-count]').length")
-        self.assertLess(counted, FULL_HISTORY // 2)
+        self.assertLess(counted, HISTORY_LIMIT // 2)
         self.driver.execute_script("document.querySelector('#history > li:last-child').scrollIntoView()")
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
             "return document.querySelector('#history > li:last-child [data-count]')"))
@@ -135,9 +123,9 @@ class ScriptTest(browser.BrowserTest):
     def test_a_history_chance_that_comes_in_changes_nothing_else(self):
         """Each answer is drawn apart: the page writes nothing else anew,
         since a text written again, even the same, is laid out again."""
-        self.store_history(FULL_HISTORY)
+        self.store_history(HISTORY_LIMIT)
         self.open_page("#seed=4562&letter=s")
-        self.wait_for_history(FULL_HISTORY)
+        self.wait_for_history(HISTORY_LIMIT)
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
             "return document.body.dataset.counted && document.querySelector('#odds tbody tr[aria-current]')"))
         self.driver.execute_script("""

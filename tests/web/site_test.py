@@ -59,8 +59,7 @@ class SiteTest(BrowserTest):
             self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
                              {"installabilityErrors": []})
             self.assertEqual(self.driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"], [])
-        self.driver.refresh()
-        self.wait_until_ready()
+        self.reload()
         letters = [button.get_attribute("data-letter")
                    for button in self.driver.find_elements(By.CSS_SELECTOR, "#category-buttons button")]
         self.assertEqual(len(letters), 19)
@@ -100,10 +99,6 @@ class SiteTest(BrowserTest):
                   settled();
                 });
               }).then(done, (failure) => done(String(failure)));""")
-
-    def reload(self):
-        self.driver.refresh()
-        self.wait_until_ready()
 
     def update_notices(self):
         return self.driver.find_elements(By.ID, "update-ready")
