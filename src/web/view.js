@@ -83,6 +83,11 @@ function chanceText(oddsRow, whole) {
   return `Chance: ${ofAllSeeds(whole.seeds)} this whole item; ${seedsGive(count)} ${row}.`;
 }
 
+function showChance(line, row) {
+  line.dataset.count = row.count;
+  line.textContent = chanceText(row);
+}
+
 // Draws `count` things a slice at a time, a slice a frame, so that neither
 // a task nor a frame's layout holds the page for long; once `current` turns
 // false, a newer drawing of the same part has taken over.
@@ -180,7 +185,7 @@ class PageView {
     if (this.changed('history', state.history)) this.drawHistory(state.history);
     if (this.changed('odds', state.odds)) this.drawOdds(state.odds);
     if (this.changed('search', state.search)) this.drawSearch(state.search);
-    if (this.changed('chances', state.chances, state.shown, state.history)) this.drawChances(state.chances);
+    if (this.changed('chances', state.chances)) this.drawChances(state.chances);
     this.drawDrawnChance(state);
     if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
     if (this.changed('storage', state.kept, state.storage)) this.drawStorage(state);
@@ -424,7 +429,14 @@ class PageView {
     return entry;
   }
 
+  // A line made after its count came in, such as a history entry placed in
+  // a later slice, shows it at once; the others wait for it.
   waitForChance(line, key) {
+    const row = this.state.chances.get(key);
+    if (row) {
+      showChance(line, row);
+      return;
+    }
     if (!this.uncounted.has(key)) this.uncounted.set(key, new Set());
     this.uncounted.get(key).add(line);
   }
@@ -434,10 +446,7 @@ class PageView {
     for (const [key, lines] of this.uncounted) {
       const row = chances.get(key);
       if (!row) continue;
-      for (const line of lines) {
-        line.dataset.count = row.count;
-        line.textContent = chanceText(row);
-      }
+      for (const line of lines) showChance(line, row);
       this.uncounted.delete(key);
     }
   }

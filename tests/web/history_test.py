@@ -219,6 +219,24 @@ class HistoryTest(browser.BrowserTest):
         self.reload()
         self.assertEqual(self.history(), [("4", "d"), ("2", "b"), ("1", "a")])
 
+    def test_entries_brought_back_by_undo_show_their_chances(self):
+        """Entries placed again a slice a frame, past the first slice, show the
+        chances already counted for them."""
+        self.store_history(40)
+        self.emulate(1280, 2000)  # the history's box in view
+        self.open_page()
+        count_every_chance = """
+            const list = document.getElementById('history');
+            list.scrollTop = list.scrollTop + list.clientHeight >= list.scrollHeight ? 0 : list.scrollTop + list.clientHeight;
+            return [...list.querySelectorAll('.chance')].every((line) => line.hasAttribute('data-count'));"""
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(count_every_chance))
+        self.by_id("clear-history").click()
+        self.by_id("undo").click()
+        WebDriverWait(self.driver, 10).until(lambda d: len(self.history()) == 40)
+        uncounted = self.driver.execute_script(
+            "return [...document.querySelectorAll('#history .chance:not([data-count])')].length")
+        self.assertEqual(uncounted, 0)
+
     def test_undo_goes_after_some_seconds_and_the_focus_stays_in_the_history(self):
         self.draw("1", "a")
         self.by_id("clear-history").click()
