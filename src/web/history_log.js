@@ -24,6 +24,8 @@ const HistoryLog = (() => {
   const newestFirst = (a, b) => b.at - a.at || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
   // Of two versions of a record, the later; a tie goes the same way in every tab.
   function later(a, b) {
+    // Most often the same record, in the log and as last written.
+    if (a === b) return a;
     if (a.changed !== b.changed) return a.changed > b.changed ? a : b;
     return JSON.stringify(a) >= JSON.stringify(b) ? a : b;
   }
