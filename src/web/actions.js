@@ -127,12 +127,18 @@ class PageActions {
     history.replaceState({ drawn: true }, '');
   }
 
+  // A seed that is none: nothing is drawn, and the page says where the
+  // program would stop.
+  refuse(fields, problem) {
+    this.change({ ...fields, shown: null, problem: `${problem} ${PROGRAM_STOPS}` });
+  }
+
   // A draw asked for with the seed and the count of the fields; whether
   // their seed is one.
   ask(letter, fields = this.fields()) {
     const { seed, problem } = this.addresses.readSeed(fields.seedText);
     if (problem) {
-      this.change({ ...fields, shown: null, problem: `${problem} ${PROGRAM_STOPS}` });
+      this.refuse(fields, problem);
       return false;
     }
     const draw = { seed, letter, count: fields.count };
@@ -196,7 +202,7 @@ class PageActions {
       event.preventDefault();
       const fields = this.fields();
       const { problem } = this.addresses.readSeed(fields.seedText);
-      if (problem) this.change({ ...fields, shown: null, problem: `${problem} ${PROGRAM_STOPS}` });
+      if (problem) this.refuse(fields, problem);
       else this.change({ ...fields, problem: '', hint: 'Now press a category’s letter.', focus: { target: 'categories' } });
     });
     // A letter draws only where the letters are: in the grid of categories,
