@@ -606,10 +606,9 @@ class PageView {
   foundSummary({ text, letters, offset }, { matches, seeds, found }) {
     const where = letters ? this.categories.name(letters) : 'every category';
     if (matches === 0) return `No seed gives an item with “${text}” in ${where}.`;
-    const number = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
-    const counted = letters ? number(matches, 'seed gives', 'seeds give')
-      : `${number(matches, 'match (a seed-and-category pair)', 'matches (seed-and-category pairs)')} from `
-        + `${number(seeds, 'distinct seed', 'distinct seeds')} ${matches === 1 ? 'gives' : 'give'}`;
+    const counted = letters ? countedText(matches, 'seed gives', 'seeds give')
+      : `${countedText(matches, 'match (a seed-and-category pair)', 'matches (seed-and-category pairs)')} from `
+        + `${countedText(seeds, 'distinct seed', 'distinct seeds')} ${matches === 1 ? 'gives' : 'give'}`;
     const part = matches > found.length
       ? ` Shown: ${numberFormat.format(offset + 1)} to ${numberFormat.format(offset + found.length)}.` : '';
     return `${counted} an item with “${text}” in ${where}.${part}`;
