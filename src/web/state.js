@@ -117,7 +117,7 @@ function openingState({ read, kept, found }, aside, seedText, historyOf) {
     history: historyOf(read.records),  // the live ones with their items, newest first
     kept,             // false once the browser has refused to keep the history
     storage: { found, aside },  // what the store could not read, and the texts it put aside
-    undo: null,       // { text, ids, restored }: what Undo brings back, for a while
+    undo: null,       // { text, ids, after }: what Undo brings back, for a while, and where the focus goes then
     notice: '',       // what the last import did
     shown: null,      // the draw on the screen: { seed, letter, count, pile, rolls }
     seedCounts: undefined,  // the seed that counts in seedText, where it holds one
@@ -129,7 +129,7 @@ function openingState({ read, kept, found }, aside, seedText, historyOf) {
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
-    focus: null,      // { target, select, scroll }: where a key or a click sends the focus
+    focus: null,      // { target or selector, select, scroll }: where a key or a click sends the focus
     counted: false,   // whether the odds of every category are counted
     printing: null,   // 'history' on paper in place of the draw, 'counting' its chances first, or null
     localLink: null,  // the shown draw whose link was copied from a page on disk
