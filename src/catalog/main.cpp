@@ -243,17 +243,18 @@ CommandLine Split(const std::vector<std::string_view>& arguments) {
   return line;
 }
 
-// --help and --version stand alone, as they do for the program.
-int Answer(const CommandLine& line, std::string_view text) {
-  if (line.options.size() + line.operands.size() != 1) return UsageError("takes nothing else: ", line.options[0]);
+// --help and --version stand alone, as they do for the program: the error
+// names the one of them that was given with more.
+int Answer(const CommandLine& line, std::string_view option, std::string_view text) {
+  if (line.options.size() + line.operands.size() != 1) return UsageError("takes nothing else: ", option);
   return WriteText(text);
 }
 
 int RunVerb(const CommandLine& line) {
   bool json = false;
   for (const std::string_view option : line.options) {
-    if (option == "--help") return Answer(line, kUsage);
-    if (option == "--version") return Answer(line, "magic-item-catalog " MAGIC_ITEM_VERSION "\n");
+    if (option == "--help") return Answer(line, option, kUsage);
+    if (option == "--version") return Answer(line, option, "magic-item-catalog " MAGIC_ITEM_VERSION "\n");
     if (option != "--json") return UsageError("unknown option: ", option);
     json = true;
   }

@@ -318,6 +318,8 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
   EXPECT_EQ(RunCatalog({"unknown" + std::string(60, 'y')}).errors,
             "magic-item-catalog: unknown verb: unknown" + std::string(53, 'y') +
                 "\u2026 (see magic-item-catalog --help)\n");
+  EXPECT_EQ(RunCatalog({"--json", "--help"}).errors,
+            "magic-item-catalog: takes nothing else: --help (see magic-item-catalog --help)\n");
   // 65535 is above 0 as typed, but the seed that counts is -1.
   const std::string errors = RunCatalog({"list", "d", "0", "65535"}).errors;
   EXPECT_NE(errors.find("the seeds that count: 0 to -1 "), std::string::npos) << errors;
@@ -400,7 +402,7 @@ TEST(CatalogProgram, OptionsStandAnywhere) {
 TEST(CatalogProgram, RollsNameTheSeedThatCounted) {
   const std::string table = RunCatalog({"rolls", "d", "70000"}).output;
   EXPECT_TRUE(table.starts_with("seed 4464 (70000 counts as 4464)\n#  die")) << table;
-  EXPECT_TRUE(RunCatalog({"rolls", "d", "4464"}).output == table.substr(table.find('\n') + 1));
+  EXPECT_EQ(RunCatalog({"rolls", "d", "4464"}).output, table.substr(table.find('\n') + 1));
   const std::string json = RunCatalog({"rolls", "--json", "d", "$FFFF"}).output;
   EXPECT_TRUE(json.starts_with("{\"seed\": -1, \"n\": 1, ")) << json;
   EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 2);
