@@ -16,7 +16,7 @@ namespace magic_item::catalog {
 // decided.
 struct ItemRoll {
   enum class Kind : unsigned char {
-    kUnread,      // nothing read it: no roll of a working turn stays so
+    kUnread,      // nothing read it: an opening roll the item does not read, or one the rules draw for nothing
     kRow,         // read on a table, and it fell in a row
     kNoRow,       // read on a table, and no row takes it
     kNumber,      // one of the rolls of a number

@@ -147,12 +147,12 @@ consteval Piece Times(int multiplier, Die die, int addend = 0) {
   return {Piece::Kind::kNumber,
           {.faces = RowNumber(die.faces), .multiplier = RowNumber(multiplier), .addend = RowNumber(addend)}};
 }
-// A roll whose value nothing uses; it still moves the dice on. `table` names
-// the table whose row draws it, for the report.
-consteval Piece Discard(Die die, std::string_view table) {
+// A roll whose value nothing uses; it still moves the dice on. `drawn_for`
+// names what it is drawn for ("charges", "shield size"), for the report.
+consteval Piece Discard(Die die, std::string_view drawn_for) {
   Piece piece{Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}};
-  piece.text_size = static_cast<std::uint32_t>(table.size());
-  piece.text_data = table.data();
+  piece.text_size = static_cast<std::uint32_t>(drawn_for.size());
+  piece.text_data = drawn_for.data();
   return piece;
 }
 

@@ -53,6 +53,13 @@ inline constexpr auto kUsefulItems = MakeTable<std::string_view>(d100, "robe of 
 inline constexpr int kFirstItemRolls = 4;
 inline constexpr Die kItemCountDie = d4;
 
+// The robe's list: the item count, then one item roll after another until
+// none is left to make; a roll above the last item makes two more rolls
+// instead of a line, which no piece can say. Within one cycle of the dice
+// every state comes once, so one roll in twenty-five asks for more and the
+// count falls by tens of thousands: it reaches 0 long before the cycle ends,
+// and the bound is never met (the suite sweeps every state for the longest
+// list).
 void WriteUsefulItems(Turn& turn);
 
 inline constexpr auto kCloaks = MakeTable<ItemRow>(d20, "cloaks and robes", {
@@ -73,14 +80,6 @@ inline constexpr auto kCloaks = MakeTable<ItemRow>(d20, "cloaks and robes", {
     {19, {"Robe of Vermin", kLineEnd}},
     {20, {"Dm's Choice - Cloaks and Robes", kLineEnd}},
 });
-
-// The robe's list: the item count, then one item roll after another until
-// none is left to make; a roll above the last item makes two more rolls
-// instead of a line, which no piece can say. Within one cycle of the dice
-// every state comes once, so one roll in twenty-five asks for more and the
-// count falls by tens of thousands: it reaches 0 long before the cycle ends,
-// and the bound is never met (the suite sweeps every state for the longest
-// list).
 
 inline constexpr ItemRow kCloakOrRobe{RolledRow<kCloaks>};
 
