@@ -49,6 +49,15 @@ for (const control of document.querySelectorAll('input, select, button')) {
 return lowest;
 """
 
+# Whether the page said that the odds of every category are counted as it
+# became ready: countedAtReady, null where it did not.
+COUNTED_AT_READY = """
+    new MutationObserver((records, observer) => {
+      if (!document.body?.dataset.ready) return;
+      window.countedAtReady = document.body.dataset.counted ?? null;
+      observer.disconnect();
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });"""
+
 # The states of the page that axe-core checks, each at both widths in both
 # schemes; the odds of true random hold every item of every category.
 ACCESSIBILITY_STATES = {
@@ -217,6 +226,12 @@ class PageTest(browser.BrowserTest):
     @browser.for_each(at_once=False, once_every_category_is_counted=True)
     def test_the_odds_and_the_chance_are_the_catalogs(self, once_counted):
         if once_counted:
+            # The mark comes with the odds of every category, well after ready.
+            added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": COUNTED_AT_READY})
+            self.open_page()
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": added["identifier"]})
+            self.assertIsNone(self.driver.execute_script("return countedAtReady"))
             WebDriverWait(self.driver, 60).until(lambda d: d.execute_script("return document.body.dataset.counted"))
         self.draw("17", "d")
         rows = self.odds_rows()
