@@ -251,6 +251,18 @@ std::string AllSeedsSession() {
   return input;
 }
 
+// The session's buffers are off the stack: under a 64 KiB stack the program
+// gives every byte that it gives in memory, a stop's report included.
+TEST(Program, RunsOnA64KiBStack) {
+  if (testing::kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own frames need more stack";
+  const std::string input = AllSeedsSession() + "17\nd\nx\n";
+  const testing::SessionResult in_memory = testing::RunInMemory(input);
+  const ProgramResult run = RunProgram(input, {.stack_limit = 64 * 1024, .empty_environment = true});
+  EXPECT_TRUE(run.output == in_memory.output) << "the outputs differ";
+  EXPECT_EQ(run.status, in_memory.status);
+  EXPECT_EQ(run.status, 106);
+}
+
 // Reads the program's output to its end, sleeping after every megabyte so
 // that the pipe fills and the program waits in a write; at every third sleep
 // the program is stopped and continued, as Ctrl-Z and fg do, while the pipe

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -71,6 +72,15 @@ void RunTurns(Input& input, Output& output) {
   }
 }
 
+// The session's two buffers of 64 KiB, and the output's segments: together
+// more than a small stack holds, so the session keeps them in one allocation
+// made as it starts.
+struct Streams {
+  Streams(ByteSource& source, ByteSink& sink) : output(sink), input(source, output) {}
+  Output output;
+  Input input;
+};
+
 }  // namespace
 
 const Category* RunMenuChoice(Turn& turn, unsigned char choice) {
@@ -81,8 +91,9 @@ const Category* RunMenuChoice(Turn& turn, unsigned char choice) {
 }
 
 int RunSession(ByteSource& source, ByteSink& sink) {
-  Output output(sink);
-  Input input(source, output);
+  const auto streams = std::make_unique<Streams>(source, sink);
+  Output& output = streams->output;
+  Input& input = streams->input;
   try {
     RunTurns(input, output);
     output.Flush();
