@@ -8,6 +8,7 @@
 #include "dialogue/memory_streams.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
+#include "string_source.hpp"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
+#include "support/program.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

@@ -55,7 +55,8 @@ void RunTurns(Input& input, Output& output) {
       // The usual turn of a script: nothing waits for input between the
       // prompt and the menu, so they go out as one text.
       output.Constant(PromptAndMenuText());
-      Turn turn(lines.seed, output);
+      Dice dice(lines.seed);
+      Turn turn(dice, output);
       if (RunMenuChoice(turn, lines.choice) == nullptr) return;
       continue;
     }
@@ -67,7 +68,8 @@ void RunTurns(Input& input, Output& output) {
       return;
     }
     DiscardLine(input);
-    Turn turn(*seed, output);
+    Dice dice(*seed);
+    Turn turn(dice, output);
     if (IsQuit(RunMenu(turn, input))) return;
   }
 }

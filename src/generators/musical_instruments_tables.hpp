@@ -35,7 +35,7 @@ inline constexpr auto kInstruments = MakeTable<ItemRow>(d20, "musical instrument
     {11, {"Horn of Fog", kLineEnd}},
     {12, {"Horn of Goodness(Evil)", kLineEnd}},
     {13, {"Horn of the Tritons", kLineEnd}},
-    {14, {RolledRow<kHornMetals>, " Horn of Valhalla ", RolledRow<kHornAlignments>}},
+    {14, {RollRow<kHornMetals>, " Horn of Valhalla ", RollRow<kHornAlignments>}},
     {15, {"Lyre of Building", kLineEnd}},
     {16, {"Pipes of Haunting", kLineEnd}},
     {17, {"Pipes of Pain", kLineEnd}},
@@ -44,6 +44,6 @@ inline constexpr auto kInstruments = MakeTable<ItemRow>(d20, "musical instrument
     {20, {"Dm's Choice - Musical Instruments", kLineEnd}},
 });
 
-inline constexpr ItemRow kMusicalInstrument{RolledRow<kInstruments>};
+inline constexpr ItemRow kMusicalInstrument{RollRow<kInstruments>};
 
 }  // namespace magic_item::musical_instruments

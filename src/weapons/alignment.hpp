@@ -29,8 +29,8 @@ inline constexpr auto kGoodAlignments = MakeTable<std::string_view>(d100, "good-
     {100, "Neutral Good"},
 });
 
-inline constexpr ItemRow kOrdinaryAlignment{RolledLine<kAlignments>};
-inline constexpr ItemRow kGoodAlignment{RolledLine<kGoodAlignments>};
+inline constexpr ItemRow kOrdinaryAlignment{RollLine<kAlignments>};
+inline constexpr ItemRow kGoodAlignment{RollLine<kGoodAlignments>};
 inline constexpr ItemRow kLawfulGood{"Lawful Good", kLineEnd};
 
 // The row of each mode: an alignment drawn in the mode onto the line its

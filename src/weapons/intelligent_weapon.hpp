@@ -22,7 +22,7 @@ inline constexpr auto kLanguages = MakeTable<ItemRow>(d100, "sword languages", {
 });
 
 // The languages line; the die's extra value leaves "   speaks " open.
-inline constexpr ItemRow kWeaponLanguages{"   speaks ", RolledRow<kLanguages>};
+inline constexpr ItemRow kWeaponLanguages{"   speaks ", RollRow<kLanguages>};
 
 // The rolls above the last ability give an extraordinary power instead.
 inline constexpr int kLastAbilityRoll = 98;
@@ -90,7 +90,7 @@ inline constexpr auto kIntelligences = MakeTable<ItemRow>(d100, "sword intellige
 // writes nothing.
 template <Die kDie, AlignmentMode kMode>
 inline constexpr auto kIntelligenceChecks = MakeTotalTable<ItemRow>(kDie, "intelligence check", {
-    {1, {RolledRow<kIntelligences<kMode>>}},
+    {1, {RollRow<kIntelligences<kMode>>}},
     {kDie.faces + 1, {}},
 });
 
@@ -98,7 +98,7 @@ inline constexpr auto kIntelligenceChecks = MakeTotalTable<ItemRow>(kDie, "intel
 // die, and the alignment mode of its mind. A row without one is never
 // intelligent.
 template <Die kDie, AlignmentMode kMode = AlignmentMode::kOrdinary>
-inline constexpr Piece IntelligenceCheck = RolledRow<kIntelligenceChecks<kDie, kMode>>;
+inline constexpr Piece IntelligenceCheck = RollRow<kIntelligenceChecks<kDie, kMode>>;
 
 inline constexpr Piece kOneInTwenty = IntelligenceCheck<d20>;
 inline constexpr Piece kOneInFour = IntelligenceCheck<d4>;

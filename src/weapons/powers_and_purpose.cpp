@@ -9,7 +9,7 @@ namespace {
 // each left open at the die's extra value. Returns the power's roll.
 int WriteWeaponSpecialPurpose(Turn& turn) {
   turn.out.Text("Special Purpose: ");
-  RollLine(turn, kSpecialPurposes);
+  DrawnLine(turn, kSpecialPurposes, turn.DrawFor(kSpecialPurposes));
   turn.out.Text("Special Purpose Power: ");
   const Draw power_roll = turn.DrawFor(kSpecialPurposePowers);
   DrawnLine(turn, kSpecialPurposePowers, power_roll);

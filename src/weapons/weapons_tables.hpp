@@ -60,7 +60,7 @@ inline constexpr auto kWeaponsII = MakeTotalTable<ItemRow>(d20, "weapons II", {
     {3, {"Pole Arm ", kMinorBonus, kOneInTwenty}},
     {5, {"Scimitar ", kMajorBonus, kOneInFour}},
     {8, {"Spear ", kMinorBonus, kOneInTwenty}},
-    {17, {RolledRow<kSwordTypes>, kMajorBonus, kOneInFour}},
+    {17, {RollRow<kSwordTypes>, kMajorBonus, kOneInFour}},
     {18, {"Trident ", kMinorBonus, kOneInTwenty}},
     {19, {"WarHammer ", kMinorBonus, kOneInTwenty}},
     {20, {RowOf<kSpecialWeaponOrSword>}},

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "dice/runtime_stop.hpp"
+#include "dialogue/memory_streams.hpp"
+#include "string_source.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

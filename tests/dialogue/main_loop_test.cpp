@@ -26,6 +26,9 @@
 #include "generators/wands.hpp"
 #include "generators/weird_stuff.hpp"
 #include "weapons/weapons.hpp"
+#include "dialogue/memory_streams.hpp"
+#include "string_source.hpp"
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -81,7 +84,8 @@ TEST(MainMenu, EmptyCrLfMenuLineEndsAtItsOwnLineFeed) {
 Generator TrueRandomGeneratorOf(std::int16_t seed) {
   StringSink sink;
   Output output(sink);
-  Turn turn(seed, output);
+  Dice dice(seed);
+  Turn turn(dice, output);
   return RollTrueRandomCategory(turn).generate;
 }
 

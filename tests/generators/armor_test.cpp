@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generators/armor_tables.hpp"
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generators/bags_and_bottles_tables.hpp"
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generators/boots_and_gloves_tables.hpp"
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "generators/cloaks_and_robes_tables.hpp"
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generators/dusts_and_stones_tables.hpp"
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generators/girdles_and_helms_tables.hpp"
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

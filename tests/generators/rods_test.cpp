@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

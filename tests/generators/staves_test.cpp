@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

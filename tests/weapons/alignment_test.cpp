@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -97,12 +98,12 @@ TEST(WeaponIntelligence, AlignmentFromTheSword) {
 // The mind of the mode, from its intelligence roll on.
 template <AlignmentMode kMode>
 void WriteMind(Turn& turn) {
-  RollRow(turn, kIntelligences<kMode>);
+  RollRow<kIntelligences<kMode>>.Write(turn);
 }
 
 // The mind written from a chosen state of the dice, as the weapon's check
 // hands over to it.
-testing::Written MindFrom(std::int16_t state, void (*mind)(Turn&) = WriteMind<AlignmentMode::kOrdinary>) {
+testing::Written MindFrom(std::int16_t state, Generator mind = WriteMind<AlignmentMode::kOrdinary>) {
   return testing::WriteFrom(state, mind);
 }
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/session.hpp"
+#include "support/turns.hpp"
 #include "weapons/weapon_context.hpp"
+#include "support/session.hpp"
 
 namespace magic_item {
 namespace {

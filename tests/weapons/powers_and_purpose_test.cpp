@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

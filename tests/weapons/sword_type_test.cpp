@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/turns.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -26,7 +27,7 @@ TEST(SwordType, RowBoundaries) {
       {-28853, "Two-Handed Sword "},    // 101, the die's extra value
   };
   for (const auto& [seed, text] : cases) {
-    EXPECT_EQ(testing::Generated([](Turn& turn) { RollRow(turn, kSwordTypes); }, seed), text) << "seed " << seed;
+    EXPECT_EQ(testing::Generated([](Turn& turn) { RollRow<kSwordTypes>.Write(turn); }, seed), text) << "seed " << seed;
   }
 }
 
