@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dice/item_row.hpp"
-#include "weapons/alignment.hpp"
+#include "weapons/alignment_tables.hpp"
 
 // The category's tables and rows, kept apart from the generator that writes
 // them.
@@ -17,7 +17,7 @@ inline constexpr auto kHornMetals = MakeTable<std::string_view>(d20, "horn metal
 // Half of the horns carry an alignment, drawn onto the open line; any other
 // check, the die's extra value included, ends the line after the blank.
 inline constexpr auto kHornAlignments = MakeTotalTable<ItemRow>(d100, "horn alignments", {
-    {50, {RowOf<kOrdinaryAlignment>}},
+    {50, {RowOf<weapons::kOrdinaryAlignment>}},
     {101, {kLineEnd}},
 });
 

@@ -1,8 +1,9 @@
 #include "weapons/powers_and_purpose.hpp"
 
 #include "dice/item_row.hpp"
+#include "weapons/powers_and_purpose_tables.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 // Writes the special purpose line and the line of the power that serves it,
@@ -24,4 +25,4 @@ void WriteWeaponExtraordinaryPowers(Turn& turn, PreviousAbilityRoll& previous) {
   previous.roll = roll.value == kSpecialPurposeRoll ? WriteWeaponSpecialPurpose(turn) : roll.value;
 }
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dice/runtime_stop.hpp"
 #include "dialogue/memory_streams.hpp"
+#include "dice/runtime_stop.hpp"
 #include "string_source.hpp"
 #include "support/session.hpp"
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/memory_streams.hpp"
 #include "dialogue/menu.hpp"
 #include "dice/runtime_stop.hpp"
 #include "generators/armor.hpp"
@@ -25,11 +26,10 @@
 #include "generators/staves.hpp"
 #include "generators/wands.hpp"
 #include "generators/weird_stuff.hpp"
-#include "weapons/weapons.hpp"
-#include "dialogue/memory_streams.hpp"
 #include "string_source.hpp"
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
+#include "weapons/weapons.hpp"
 
 namespace magic_item {
 namespace {

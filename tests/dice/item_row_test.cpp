@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/compiles.hpp"
 #include "dialogue/memory_streams.hpp"
+#include "support/compiles.hpp"
 #include "support/turns.hpp"
 
 namespace magic_item {

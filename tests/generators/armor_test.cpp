@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "generators/armor_tables.hpp"
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "generators/boots_and_gloves_tables.hpp"
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

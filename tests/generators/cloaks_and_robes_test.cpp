@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "generators/cloaks_and_robes_tables.hpp"
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

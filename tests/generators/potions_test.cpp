@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "dialogue/memory_streams.hpp"
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

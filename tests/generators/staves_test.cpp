@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

@@ -1,4 +1,4 @@
-#include "weapons/alignment.hpp"
+#include "weapons/alignment_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "support/turns.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 // What the alignment writes onto a line its caller opened with three blanks.
@@ -70,4 +70,4 @@ TEST(RollAlignment, LawfulGoodModeDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

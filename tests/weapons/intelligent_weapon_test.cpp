@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
+#include "weapons/intelligent_weapon_tables.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 TEST(WeaponIntelligence, WholeMinds) {
@@ -174,4 +175,4 @@ TEST(WeaponPrimaryAbilities, PowerAvoidsThePreviousRollOfTheAbility) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -1,4 +1,4 @@
-#include "weapons/named_weapons_and_swords.hpp"
+#include "weapons/named_weapons_and_swords_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "support/session.hpp"
 #include "support/turns.hpp"
 #include "weapons/weapon_context.hpp"
-#include "support/session.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 TEST(SpecialWeapon, KnownSeeds) {
@@ -95,4 +95,4 @@ TEST(SpecialWeapon, ChosenRolls) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

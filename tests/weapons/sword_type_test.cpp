@@ -1,4 +1,4 @@
-#include "weapons/sword_type.hpp"
+#include "weapons/sword_type_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 // Seeds by their first hundred-sided roll, at the edges of the rows.
@@ -45,4 +45,4 @@ TEST(SwordType, SwordsOfTheWeaponList) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/turns.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 TEST(GenerateWeapon, OrdinaryWeapons) {
@@ -93,4 +93,4 @@ TEST(GenerateWeapon, DrawsEveryOpeningRoll) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

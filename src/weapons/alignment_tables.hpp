@@ -4,7 +4,7 @@
 
 #include "dice/item_row.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 
 // How an alignment is drawn: from the full table, from the good alignments
 // only (the Sun Blade), or not at all, always Lawful Good (the +5 Holy
@@ -41,4 +41,4 @@ inline constexpr const ItemRow& kAlignmentOf = kMode == AlignmentMode::kOrdinary
                                         : kMode == AlignmentMode::kGoodOnly ? kGoodAlignment
                                                                             : kLawfulGood;
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dice/item_row.hpp"
-#include "weapons/intelligent_weapon.hpp"
-#include "weapons/sword_type.hpp"
+#include "weapons/intelligent_weapon_tables.hpp"
+#include "weapons/sword_type_tables.hpp"
 #include "weapons/weapon_context.hpp"
 
 // The special weapons and magic swords, and their own bonuses and kinds.
-namespace magic_item {
+namespace magic_item::weapons {
 
 inline constexpr auto kHurlingBonus = MakeTable<std::string_view>(d20, "hurling bonus", {
     {5, "+1"},
@@ -186,4 +186,4 @@ inline constexpr auto kGroups = MakeTotalTable<ItemRow>(d10, "special weapon gro
 inline constexpr ItemRow kSpecialWeaponOrSword{DrawInto(weapon_roll::kWeight, d10, "crossbows"),
                                                SlotRow<kGroups, weapon_roll::kGroup>};
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons
