@@ -14,7 +14,7 @@
 #include "dialogue/main_loop.hpp"
 #include "dialogue/memory_streams.hpp"
 #include "dice/runtime_stop.hpp"
-#include "string_source.hpp"
+#include "session_input.hpp"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "dialogue/posix_streams.hpp"
 
 #include "dialogue/menu.hpp"
-#include "string_source.hpp"
+#include "session_input.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

@@ -10,7 +10,7 @@
 
 #include "dialogue/memory_streams.hpp"
 #include "dice/runtime_stop.hpp"
-#include "string_source.hpp"
+#include "session_input.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

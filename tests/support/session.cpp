@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "dialogue/main_loop.hpp"
-#include "string_source.hpp"
+#include "session_input.hpp"
 
 namespace magic_item::testing {
 

@@ -1,16 +1,19 @@
 #pragma once
 
 // Shared by the tests, the benchmarks and the fuzzer: a session's input from
-// a text in memory.
+// a text in memory, and the input of a session over every seed.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dialogue/input.hpp"
+#include "dialogue/menu.hpp"
+#include "dialogue/sweep.hpp"
 
 namespace magic_item {
 
@@ -34,5 +37,17 @@ class StringSource final : public ByteSource {
   std::string_view text_;
   std::size_t chunk_;
 };
+
+// Every seed once, from the first to the last, the menu letters in turn with
+// true random in the place of quitting: a session of 31 MB.
+inline std::string EverySeedSession() {
+  std::string letters;
+  for (const Category& category : Categories()) letters += category.HasItem() ? category.letter : 't';
+  std::string input;
+  for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+    input += std::to_string(seed) + "\n" + letters[static_cast<std::size_t>(seed - kFirstSeed) % letters.size()] + "\n";
+  }
+  return input;
+}
 
 }  // namespace magic_item
