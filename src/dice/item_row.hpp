@@ -241,9 +241,9 @@ struct ItemRow {
   }
 };
 
-// What a row with an ItemRow gives: the text it starts with, or nothing when
+// What an ItemRow gives: the text it starts with, or nothing when
 // it starts with a number or a sub-table.
-constexpr std::string_view RowText(const ItemRow& row) {
+constexpr std::string_view EntryText(const ItemRow& row) {
   return row.size > 0 && row.pieces[0].kind == Piece::Kind::kText ? row.pieces[0].text() : std::string_view();
 }
 
