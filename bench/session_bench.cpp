@@ -8,7 +8,7 @@
 #include "dialogue/memory_streams.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
-#include "session_input.hpp"
+#include "session_streams.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
-#include "session_input.hpp"
+#include "session_streams.hpp"
 #include "support/program.hpp"
 #include "support/session.hpp"
 

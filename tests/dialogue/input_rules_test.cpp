@@ -10,7 +10,7 @@
 
 #include "dialogue/memory_streams.hpp"
 #include "dice/runtime_stop.hpp"
-#include "session_input.hpp"
+#include "session_streams.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

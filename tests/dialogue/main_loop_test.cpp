@@ -26,7 +26,7 @@
 #include "generators/staves.hpp"
 #include "generators/wands.hpp"
 #include "generators/weird_stuff.hpp"
-#include "session_input.hpp"
+#include "session_streams.hpp"
 #include "support/session.hpp"
 #include "support/turns.hpp"
 #include "weapons/weapons.hpp"

@@ -6,18 +6,18 @@
 #include <utility>
 
 #include "dialogue/main_loop.hpp"
-#include "session_input.hpp"
+#include "session_streams.hpp"
 
 namespace magic_item::testing {
 
-SessionResult RunInMemory(std::string_view input, std::size_t chunk, StringSink::ConstantSegments segments) {
+SessionResult RunInMemory(std::string_view input, std::size_t chunk, MemorySink::ConstantSegments segments) {
   StringSource source(input, chunk);
-  StringSink sink(segments);
+  MemorySink sink(segments);
   const int status = RunSession(source, sink);
   return {std::move(sink.written), status};
 }
 
-SessionResult RunPlainly(std::string_view input) { return RunInMemory(input, 1, StringSink::ConstantSegments::kCopied); }
+SessionResult RunPlainly(std::string_view input) { return RunInMemory(input, 1, MemorySink::ConstantSegments::kCopied); }
 
 std::string_view PromptAndMenu() {
   return "Please enter a seed: "

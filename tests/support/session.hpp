@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/memory_streams.hpp"
+#include "session_streams.hpp"
 
 // Whole sessions of the dialogue run in memory, and what they print.
 namespace magic_item::testing {
@@ -18,7 +18,7 @@ struct SessionResult {
 // at most `chunk` bytes at a time, with long constant texts written from where
 // they stand or copied.
 SessionResult RunInMemory(std::string_view input, std::size_t chunk = 65536,
-                          StringSink::ConstantSegments segments = StringSink::ConstantSegments::kTaken);
+                          MemorySink::ConstantSegments segments = MemorySink::ConstantSegments::kTaken);
 
 // The same session by the plain rules alone: read a byte at a time, so that no
 // turn is ever whole in the buffer, with every text copied.

@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared by the tests, the benchmarks and the fuzzer: a session's input from
-// a text in memory, and the input of a session over every seed.
+// A session's streams in memory, as the tests, the benchmarks and the fuzzer
+// run it: input from a text, output that takes constant segments or copies
+// every text as into a pipe, and the input of a session over every seed.
 
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "dialogue/input.hpp"
+#include "dialogue/memory_streams.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
 
@@ -36,6 +38,19 @@ class StringSource final : public ByteSource {
  private:
   std::string_view text_;
   std::size_t chunk_;
+};
+
+// Output kept in memory that may take no constant segments: the output then
+// copies every text, as into a pipe.
+class MemorySink final : public StringSink {
+ public:
+  enum class ConstantSegments : bool { kTaken, kCopied };
+  explicit MemorySink(ConstantSegments segments = ConstantSegments::kTaken) : segments_(segments) {}
+
+  bool TakesConstantSegments() const override { return segments_ == ConstantSegments::kTaken; }
+
+ private:
+  ConstantSegments segments_;
 };
 
 // Every seed once, from the first to the last, the menu letters in turn with
