@@ -30,8 +30,8 @@ import threading
 import time
 
 root = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(root / "tests" / "web"))
-from browser import HISTORY_LIMIT, PAGE_WATCH, chromium, find_tool  # noqa: E402
+sys.path.insert(0, str(root / "support"))
+from headless_chromium import HISTORY_LIMIT, PAGE_WATCH, chromium, find_tool  # noqa: E402
 
 build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else root / "build")
 page = build / "web" / "magic-item.html"

@@ -8,6 +8,7 @@
 #include "dialogue/memory_streams.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
+#include "session_streams.hpp"
 
 namespace {
 
@@ -34,22 +35,9 @@ const bool kTurnBenchmarksRegistered = [] {
   return true;
 }();
 
-// A whole session through the dialogue: every seed once, the menu letters in
-// turn (true random in place of quitting), as bench/session.sh runs it.
-std::string WholeSessionInput() {
-  std::string letters;
-  for (const magic_item::Category& category : magic_item::Categories()) {
-    letters += category.HasItem() ? category.letter : 't';
-  }
-  std::string input;
-  for (int seed = magic_item::kFirstSeed; seed <= magic_item::kLastSeed; ++seed) {
-    input += std::to_string(seed) + "\n" + letters[static_cast<std::size_t>(seed - magic_item::kFirstSeed) % letters.size()] + "\n";
-  }
-  return input;
-}
-
 void BM_WholeSession(benchmark::State& state) {
-  const std::string input = WholeSessionInput();
+  // The session that bench/session.sh runs, one pass of it.
+  const std::string input = magic_item::EverySeedSession();
   std::size_t written = 0;
   for (auto _ : state) {
     magic_item::StringSource source(input);

@@ -14,6 +14,7 @@
 #include "dialogue/main_loop.hpp"
 #include "dialogue/memory_streams.hpp"
 #include "dice/runtime_stop.hpp"
+#include "session_streams.hpp"
 
 namespace {
 
@@ -22,9 +23,9 @@ struct Session {
   int status;
 };
 
-Session Run(std::string_view input, std::size_t chunk, magic_item::StringSink::ConstantSegments segments) {
+Session Run(std::string_view input, std::size_t chunk, magic_item::MemorySink::ConstantSegments segments) {
   magic_item::StringSource source(input, chunk);
-  magic_item::StringSink sink(segments);
+  magic_item::MemorySink sink(segments);
   const int status = magic_item::RunSession(source, sink);
   return {std::move(sink.written), status};
 }
@@ -39,7 +40,7 @@ bool IsPrintable(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using Segments = magic_item::StringSink::ConstantSegments;
+  using Segments = magic_item::MemorySink::ConstantSegments;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const Session whole = Run(input, size, Segments::kTaken);
   const Session plain = Run(input, 1, Segments::kCopied);

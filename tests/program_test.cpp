@@ -15,6 +15,8 @@
 
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
+#include "session_streams.hpp"
+#include "support/program.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {
@@ -239,16 +241,16 @@ TEST(Program, AnyOtherArgumentIsAUsageError) {
   }
 }
 
-// Every seed once, the menu letters in turn with true random in the place of
-// quitting: a session of 31 MB.
-std::string AllSeedsSession() {
-  std::string letters;
-  for (const Category& category : Categories()) letters += category.HasItem() ? category.letter : 't';
-  std::string input;
-  for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
-    input += std::to_string(seed) + "\n" + letters[static_cast<std::size_t>(seed - kFirstSeed) % letters.size()] + "\n";
-  }
-  return input;
+// The session's buffers are off the stack: under a 64 KiB stack the program
+// gives every byte that it gives in memory, a stop's report included.
+TEST(Program, RunsOnA64KiBStack) {
+  if (testing::kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own frames need more stack";
+  const std::string input = EverySeedSession() + "17\nd\nx\n";
+  const testing::SessionResult in_memory = testing::RunInMemory(input);
+  const ProgramResult run = RunProgram(input, {.stack_limit = 64 * 1024, .empty_environment = true});
+  EXPECT_TRUE(run.output == in_memory.output) << "the outputs differ";
+  EXPECT_EQ(run.status, in_memory.status);
+  EXPECT_EQ(run.status, 106);
 }
 
 // Reads the program's output to its end, sleeping after every megabyte so
@@ -281,7 +283,7 @@ std::string ReadWithPauses(const testing::StartedProgram& program) {
 // program stopped and continued in the middle of its writes: not a byte is
 // lost or repeated.
 TEST(Program, SlowReaderAndStopAndContinueLoseNothing) {
-  const std::string input = AllSeedsSession();
+  const std::string input = EverySeedSession();
   const testing::SessionResult expected = testing::RunInMemory(input);
   const testing::StartedProgram program = testing::StartProgram();
   std::thread writer([&] {

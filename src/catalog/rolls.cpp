@@ -38,7 +38,6 @@ class RollLog final : public RollReceiver {
     read->low = reading.low;
     read->high = reading.high;
     read->gives = reading.gives;
-    read->position = reading.position;
     // A row without a text of its own leads on to what is read next.
     if (reading.HasRow() && reading.gives.empty()) leading_on_ = draw;
   }
@@ -62,9 +61,6 @@ class RollLog final : public RollReceiver {
       part.kind = ItemRoll::Kind::kNumber;
       part.table = number.name;
       part.gives = number.use == NumberReading::Use::kUnused ? "drawn as the rules ask, and not used" : made;
-      part.position = number.position;
-      part.total = number.total;
-      part.use = number.use;
     }
   }
 
@@ -119,10 +115,10 @@ RolledItem RollsOf(unsigned char letter, std::int16_t seed) {
   // than a small stack allows.
   const auto out = std::make_unique<Output>(sink);
   RollLog log(item.rolls);
-  Turn turn(seed, *out);
+  Dice dice(seed);
+  Turn turn(dice, *out);
   turn.ReportRollsTo(&log);
   item.category = RunMenuChoice(turn, letter);
-  item.state_after = turn.RandomState();
   out->Flush();
   item.text = std::move(sink.written);
   return item;

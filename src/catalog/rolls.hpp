@@ -36,11 +36,6 @@ struct ItemRoll {
   std::string gives;
   // For a row without a text of its own: the table or number read next.
   std::string leads_to;
-  // Where in the item's text what the roll decided is written.
-  std::size_t position = 0;
-  // For a number: its value, and what it is for.
-  int total = 0;
-  NumberReading::Use use = NumberReading::Use::kWritten;
   // Whether it is an opening roll, drawn before the tables that read it: a
   // generator draws all of its opening rolls, whether they are read or not.
   bool opening = false;
@@ -54,8 +49,6 @@ struct RolledItem {
   // The category whose generator ran: the letter's own or the one that the
   // true-random roll picked.
   const Category* category = nullptr;
-  // The dice's state when the turn ended.
-  std::int16_t state_after = 0;
 };
 
 // Runs the turn of this menu character and seed with its rolls reported.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -54,7 +55,8 @@ void RunTurns(Input& input, Output& output) {
       // The usual turn of a script: nothing waits for input between the
       // prompt and the menu, so they go out as one text.
       output.Constant(PromptAndMenuText());
-      Turn turn(lines.seed, output);
+      Dice dice(lines.seed);
+      Turn turn(dice, output);
       if (RunMenuChoice(turn, lines.choice) == nullptr) return;
       continue;
     }
@@ -66,10 +68,20 @@ void RunTurns(Input& input, Output& output) {
       return;
     }
     DiscardLine(input);
-    Turn turn(*seed, output);
+    Dice dice(*seed);
+    Turn turn(dice, output);
     if (IsQuit(RunMenu(turn, input))) return;
   }
 }
+
+// The session's two buffers of 64 KiB, and the output's segments: together
+// more than a small stack holds, so the session keeps them in one allocation
+// made as it starts.
+struct Streams {
+  Streams(ByteSource& source, ByteSink& sink) : output(sink), input(source, output) {}
+  Output output;
+  Input input;
+};
 
 }  // namespace
 
@@ -81,8 +93,9 @@ const Category* RunMenuChoice(Turn& turn, unsigned char choice) {
 }
 
 int RunSession(ByteSource& source, ByteSink& sink) {
-  Output output(sink);
-  Input input(source, output);
+  const auto streams = std::make_unique<Streams>(source, sink);
+  Output& output = streams->output;
+  Input& input = streams->input;
   try {
     RunTurns(input, output);
     output.Flush();

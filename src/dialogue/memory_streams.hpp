@@ -1,53 +1,18 @@
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
-#include <limits>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "dialogue/input.hpp"
 #include "dice/output.hpp"
 
 namespace magic_item {
 
-// Input from a text in memory, handed out at most `chunk` bytes per read: one
-// byte at a time, no turn is ever whole in the input's buffer, so that every
-// rule is read the plain way, a character at a time.
-class StringSource final : public ByteSource {
+// Output kept in memory: every byte appended to `written`.
+class StringSink : public ByteSink {
  public:
-  explicit StringSource(std::string_view text, std::size_t chunk = std::numeric_limits<std::size_t>::max())
-      : text_(text), chunk_(chunk) {}
-
-  std::size_t Read(std::span<char> buffer) override {
-    const std::size_t count = std::min({buffer.size(), chunk_, text_.size()});
-    if (count == 0) return 0;
-    std::memcpy(buffer.data(), text_.data(), count);
-    text_.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t chunk_;
-};
-
-// Output kept in memory: every byte appended to `written`. Asked to take no
-// constant segments, it has the output copy every text, as into a pipe.
-class StringSink final : public ByteSink {
- public:
-  enum class ConstantSegments : bool { kTaken, kCopied };
-  explicit StringSink(ConstantSegments segments = ConstantSegments::kTaken) : segments_(segments) {}
-
   void Write(std::string_view bytes) override { written.append(bytes); }
-  bool TakesConstantSegments() const override { return segments_ == ConstantSegments::kTaken; }
 
   std::string written;
-
- private:
-  ConstantSegments segments_;
 };
 
 }  // namespace magic_item

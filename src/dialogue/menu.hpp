@@ -26,7 +26,7 @@ struct Category {
 };
 
 // What a category roll of true random gives: the category's label.
-constexpr std::string_view RowText(const Category* category) { return category->label; }
+constexpr std::string_view EntryText(const Category* category) { return category->label; }
 
 // Every line of the menu, in the menu's order.
 std::span<const Category> Categories();

@@ -36,8 +36,9 @@ class FileDescriptorSink : public ByteSink {
   bool TakesConstantSegments() const final { return takes_constant_segments_; }
 
  protected:
-  // One gathering write, as writev makes it: a test puts a system of its own
-  // here.
+  // One gathering write, as writev makes it. Virtual, so that the rules for
+  // partial, interrupted and refused writes can be run against any answer a
+  // system gives, not only the ones this system gives at the moment.
   virtual ssize_t WriteVector(const iovec* vectors, int count);
 
  private:

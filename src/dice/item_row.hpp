@@ -10,11 +10,12 @@
 #include "dice/table.hpp"
 #include "dice/turn.hpp"
 
-// The rows of the tables, and the words for them.
+// The entries of the rows that write more than one text, and the words for
+// them (the words themselves are set out in dice/turn.hpp).
 //
-// A table row that writes more than one text holds an ItemRow: its pieces,
-// written in order once a roll has picked the row. Each kind of piece, when
-// its roll is drawn and what it writes:
+// A row that writes more than one text holds an ItemRow as its entry: its
+// pieces, written in order once a roll has picked the row. Each kind of
+// piece, when its roll is drawn and what it writes:
 //
 //   text         "Ring of "      nothing drawn; writes the text as it stands,
 //                                blanks and all.
@@ -29,8 +30,8 @@
 //   opening roll DrawInto        drawn where it stands into a slot of the
 //                                turn; writes nothing. A generator's row
 //                                opens with them, and later pieces read them.
-//   writer       RolledRow,      a sub-table's row: RolledRow and RolledLine
-//                RolledLine,     draw the sub-table's roll where they stand,
+//   writer       RollRow,        a sub-table's row: RollRow and RollLine
+//                RollLine,       draw the sub-table's roll where they stand,
 //                SlotRow,        SlotRow and SlotLine read the opening roll of
 //                SlotLine, or    a slot. A Row piece ends no line; a Line
 //                a function      piece ends the row's line, unless the roll
@@ -40,30 +41,30 @@
 //                                piece can say.
 //   repeat       Repeat          draws its count first, then writes its
 //                                writer that many times, each drawing anew.
-//   named row    RowOf           every piece of a row kept apart, in order.
+//   named row    RowOf           every piece of another ItemRow, in order.
 //
 // Rules that hold for every row: a line end right after a text is kept with
 // the text; a named row's pieces are taken into the row that names it when
 // all of them fit in its eight pieces, and otherwise stay one piece; a roll
 // that matches no row writes nothing and leaves the line open.
 //
-// The functions that write a table's row say in their first word when the
-// roll is drawn: Roll draws it there and then with the table's die, Drawn
-// takes a roll drawn before (a Draw, or the opening roll in a Slot). Their
-// last word says what follows, as for the pieces: Row ends no line, Line
-// ends the row's line. WritePieces writes a whole row known when the program
-// is built, such as a generator's.
+// The pieces and functions that write a table's row say in their first word
+// when its roll is drawn: Roll draws it there and then with the table's die,
+// Slot reads the opening roll drawn into a slot before, Drawn takes a Draw
+// made before. Their last word says what follows: Row ends no line, Line
+// ends the row's line. WritePieces writes a whole ItemRow known when the
+// program is built, such as a generator's.
 
 namespace magic_item {
 
-// A row's fixed number, checked when the program is built to fit the 16 bits
-// that a piece keeps for it.
-consteval std::int16_t RowNumber(int value) {
+// A fixed number of a piece, narrowed to the 16 bits that a piece keeps for
+// it; one that does not fit them does not compile.
+consteval std::int16_t NarrowTo16Bits(int value) {
   if (value < INT16_MIN || value > INT16_MAX) throw "a row's number fits in 16 bits";
   return static_cast<std::int16_t>(value);
 }
 
-// A number drawn for a row: the sum of `count` rolls of the die, one draw per
+// A number drawn for a piece: the sum of `count` rolls of the die, one draw per
 // die, times `multiplier`, plus `addend`.
 struct RolledNumber {
   std::int16_t count = 1;
@@ -79,7 +80,7 @@ struct RolledNumber {
 
 struct ItemRow;
 
-// One piece of what a row writes, of one of the kinds above. Kept small, so
+// One piece of what an ItemRow writes, of one of the kinds above. Kept small, so
 // that the few pieces of most rows share a cache line or two:
 // a turn reads rows from all over the tables.
 struct Piece {
@@ -96,14 +97,14 @@ struct Piece {
   // named row for a row.
   union {
     const char* text_data = nullptr;
-    void (*writer)(Turn&);
+    Generator writer;
     const ItemRow* row;
   };
 
   constexpr Piece() = default;
   constexpr Piece(std::string_view fixed_text)
       : kind(Kind::kText), text_size(static_cast<std::uint32_t>(fixed_text.size())), text_data(fixed_text.data()) {}
-  constexpr Piece(void (*write)(Turn&)) : kind(Kind::kWriter), writer(write) {}
+  constexpr Piece(Generator write) : kind(Kind::kWriter), writer(write) {}
   constexpr Piece(Kind piece_kind, RolledNumber rolled) : kind(piece_kind), number(rolled) {}
   constexpr explicit Piece(Kind piece_kind) : kind(piece_kind) {}
   static constexpr Piece Named(const ItemRow& named) {
@@ -138,19 +139,19 @@ consteval Piece NamedNumber(Piece number, std::string_view name) {
 
 // The sum of `count` rolls of the die: Sum(3, d4) is 3 to 12.
 consteval Piece Sum(int count, Die die, int addend = 0) {
-  return {Piece::Kind::kNumber, {.count = RowNumber(count), .faces = RowNumber(die.faces), .addend = RowNumber(addend)}};
+  return {Piece::Kind::kNumber, {.count = NarrowTo16Bits(count), .faces = NarrowTo16Bits(die.faces), .addend = NarrowTo16Bits(addend)}};
 }
 // One roll plus a fixed number: Roll(d8, 22) is 23 to 30.
 consteval Piece Roll(Die die, int addend = 0) { return Sum(1, die, addend); }
 // A fixed number times one roll, plus a fixed number: Times(10, d6, 20) is 30 to 80.
 consteval Piece Times(int multiplier, Die die, int addend = 0) {
   return {Piece::Kind::kNumber,
-          {.faces = RowNumber(die.faces), .multiplier = RowNumber(multiplier), .addend = RowNumber(addend)}};
+          {.faces = NarrowTo16Bits(die.faces), .multiplier = NarrowTo16Bits(multiplier), .addend = NarrowTo16Bits(addend)}};
 }
 // A roll whose value nothing uses; it still moves the dice on. `drawn_for`
 // names what it is drawn for ("charges", "shield size"), for the report.
 consteval Piece Discard(Die die, std::string_view drawn_for) {
-  Piece piece{Piece::Kind::kDiscard, {.faces = RowNumber(die.faces)}};
+  Piece piece{Piece::Kind::kDiscard, {.faces = NarrowTo16Bits(die.faces)}};
   piece.text_size = static_cast<std::uint32_t>(drawn_for.size());
   piece.text_data = drawn_for.data();
   return piece;
@@ -168,7 +169,7 @@ consteval Piece DrawInto(Slot slot, Die die, std::string_view decides) {
 }
 
 // A writer written `count` times over, the count drawn first:
-// Repeat(Roll(d10), RolledLine<kStones>) is one to ten lines, each drawn on its own.
+// Repeat(Roll(d10), RollLine<kStones>) is one to ten lines, each drawn on its own.
 consteval Piece Repeat(Piece count, Piece repeated) {
   if (count.kind != Piece::Kind::kNumber || repeated.kind != Piece::Kind::kWriter) {
     throw "Repeat takes a rolled number and a writer";
@@ -179,11 +180,12 @@ consteval Piece Repeat(Piece count, Piece repeated) {
 }
 // A writer written a fixed number of times.
 consteval Piece Repeat(int times, Piece repeated) {
-  return Repeat({Piece::Kind::kNumber, {.count = 0, .addend = RowNumber(times)}}, repeated);
+  return Repeat({Piece::Kind::kNumber, {.count = 0, .addend = NarrowTo16Bits(times)}}, repeated);
 }
 
-// What a table row writes once its roll has picked it: its pieces, in order.
-// A row writes a line end only where it lists one.
+// The entry of a row that writes more than one text: what the row writes
+// once its roll has picked it, its pieces in order. It writes a line end only
+// where it lists one.
 struct ItemRow {
   static constexpr std::size_t kMaxPieces = 8;
 
@@ -239,15 +241,15 @@ struct ItemRow {
   }
 };
 
-// What a row gives: the text it starts with, or nothing when it starts with
-// a number or a sub-table.
-constexpr std::string_view RowText(const ItemRow& row) {
+// What an ItemRow gives: the text it starts with, or nothing when
+// it starts with a number or a sub-table.
+constexpr std::string_view EntryText(const ItemRow& row) {
   return row.size > 0 && row.pieces[0].kind == Piece::Kind::kText ? row.pieces[0].text() : std::string_view();
 }
 
-// Writes an entry that a roll picked. A null entry, for a roll that matches no
-// row, writes nothing and leaves the line open: that is the rule for every
-// table. A text entry is a table's constant text.
+// Writes the entry of the row that a roll picked. A null entry, for a roll
+// that matches no row, writes nothing and leaves the line open: that is the
+// rule for every table. A text entry is a table's constant text.
 void WriteEntry(Turn& turn, const std::string_view* text);
 void WriteEntry(Turn& turn, const ItemRow* row);
 // The entry of a total table, which every roll picks.
@@ -281,7 +283,7 @@ void Piece::WriteAs(Turn& turn) const {
   }
 }
 
-// The row of a roll drawn before, a Draw or a slot's opening roll.
+// The row of a roll drawn before: a Draw, or a slot's opening roll.
 template <typename AnyTable, typename DrawOrSlot>
 void DrawnRow(Turn& turn, const AnyTable& table, DrawOrSlot roll) {
   WriteEntry(turn, turn.ReadOn(table, roll));
@@ -296,31 +298,24 @@ void DrawnLine(Turn& turn, const AnyTable& table, DrawOrSlot roll) {
   }
 }
 
-// The row of a roll drawn now with the table's die.
-template <typename AnyTable>
-void RollRow(Turn& turn, const AnyTable& table) {
-  WriteEntry(turn, turn.RollOn(table));
-}
-
-// The row of a roll drawn now, then a line end.
-template <typename AnyTable>
-void RollLine(Turn& turn, const AnyTable& table) {
-  DrawnLine(turn, table, turn.DrawFor(table));
-}
-
+// The row of a roll drawn where the piece stands, with the table's die.
 template <const auto& kTable>
-inline constexpr Piece RolledRow{+[](Turn& turn) { RollRow(turn, kTable); }};
+inline constexpr Piece RollRow{+[](Turn& turn) { WriteEntry(turn, turn.RollOn(kTable)); }};
 
+// The row of a roll drawn where the piece stands, then a line end.
 template <const auto& kTable>
-inline constexpr Piece RolledLine{+[](Turn& turn) { RollLine(turn, kTable); }};
+inline constexpr Piece RollLine{+[](Turn& turn) { DrawnLine(turn, kTable, turn.DrawFor(kTable)); }};
+
+// The row of the opening roll in the slot.
 
 template <const auto& kTable, Slot kSlot>
 inline constexpr Piece SlotRow{+[](Turn& turn) { DrawnRow(turn, kTable, kSlot); }};
 
+// The row of the opening roll in the slot, then a line end.
 template <const auto& kTable, Slot kSlot>
 inline constexpr Piece SlotLine{+[](Turn& turn) { DrawnLine(turn, kTable, kSlot); }};
 
-// Every piece of a row, in order: the whole of each category's generator,
+// Every piece of an ItemRow, in order: the whole of each category's generator,
 // whose row opens with its DrawInto pieces. The row is known when the
 // program is built, and so is each piece's kind: the pieces are written
 // without the switch of Piece::Write.

@@ -8,8 +8,7 @@
 namespace magic_item {
 
 // What a roll read on a table decided: the table, the row the value fell in
-// and the row's text, or no row at all. `position` is where the row writes
-// among the bytes written, counted from the output's first byte.
+// and the row's text, or no row at all.
 struct RowReading {
   std::string_view table;
   // The row's range of values; both 0 for a value that matches no row.
@@ -17,7 +16,6 @@ struct RowReading {
   int high = 0;
   // What the row gives: its text, or the text it starts with.
   std::string_view gives;
-  std::size_t position = 0;
 
   constexpr bool HasRow() const { return low > 0; }
 };
@@ -26,7 +24,7 @@ struct RowReading {
 // `addend`, named after what it counts.
 struct NumberReading {
   enum class Use : unsigned char {
-    kWritten,  // written in decimal at `position`
+    kWritten,  // written in decimal
     kCounted,  // counts something the turn does, as the lines of a list
     kUnused,   // drawn to move the dice on; nothing reads it
   };
@@ -37,7 +35,6 @@ struct NumberReading {
   int addend = 0;
   int total = 0;
   Use use = Use::kWritten;
-  std::size_t position = 0;
 };
 
 // Why a roll was drawn, told as it is drawn: the table or number it is drawn

@@ -12,9 +12,9 @@
 
 namespace magic_item {
 
-// What a text row gives: its text. Other entries say what they give beside
-// their own type.
-constexpr std::string_view RowText(std::string_view text) { return text; }
+// What a text entry gives: its text. Every other type of entry says what it
+// gives beside its own type.
+constexpr std::string_view EntryText(std::string_view text) { return text; }
 
 // One row of a table: it matches every roll above the row before it, up to
 // and including `highest`.
@@ -63,7 +63,7 @@ struct TableView {
     if (row >= rows.size()) return reading;
     reading.low = row == 0 ? 1 : rows[row - 1].highest + 1;
     reading.high = rows[row].highest;
-    reading.gives = RowText(rows[row].entry);
+    reading.gives = EntryText(rows[row].entry);
     return reading;
   }
 };
@@ -108,7 +108,8 @@ struct Table {
 
 // A table that answers every roll of its die, the extra value included: its
 // last row must reach the die's faces + 1, which the compiler checks, so that
-// no edit can leave a roll without a row. Its lookup returns the row itself.
+// no edit can leave a roll without a row. Its lookup returns the entry
+// itself, never null.
 template <typename Entry, std::size_t N>
 struct TotalTable : Table<Entry, N> {
   consteval TotalTable(Die table_die, std::string_view table_name, const Row<Entry> (&table_rows)[N])
@@ -116,8 +117,9 @@ struct TotalTable : Table<Entry, N> {
     if (this->rows[N - 1].highest != table_die.faces + 1) throw "a total table's last row must take the extra value";
   }
 
-  // The row that `roll` falls in; every number above the last row but one
-  // falls in the last, and a number below 1, which no die gives, in the first.
+  // The entry of the row that `roll` falls in; every number above the last
+  // row but one falls in the last, and a number below 1, which no die gives,
+  // in the first.
   constexpr const Entry& At(int roll) const {
     const int within = std::clamp(roll, 1, this->die.faces + 1);
     return this->rows[this->row_of_roll[static_cast<std::size_t>(within)]].entry;

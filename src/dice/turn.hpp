@@ -10,6 +10,24 @@
 #include "dice/roll_report.hpp"
 #include "dice/table.hpp"
 
+// The words of the core, each with one meaning in every name and comment:
+//
+//   draw    one step of the dice: the state moves on once and a die shows a
+//           value (Dice::RollDie). A Draw is a roll drawn now to be read
+//           later.
+//   roll    the value a draw shows on a die: 1 to its faces, or once in a
+//           cycle the die's extra value, faces + 1. An opening roll is drawn
+//           into a slot of the turn before the tables that read it.
+//   read    the look-up of a roll on a table: it picks the row whose range
+//           holds the roll, or no row (Turn::ReadOn, Table::Find).
+//   table   a die, a name and rows in the order of the rules (MakeTable).
+//   row     one line of a table: a range of rolls, up to its highest, and
+//           the entry it gives (Row).
+//   entry   what a row gives once a roll picks it: a constant text, or an
+//           ItemRow, the pieces that it writes in order (dice/item_row.hpp).
+//   turn    one seed and one menu character: dice set from the seed, and one
+//           generator drawing from them and writing one item (Turn).
+
 namespace magic_item {
 
 // How many opening rolls a generator may keep for its tables to read.
@@ -37,18 +55,14 @@ struct Draw {
 };
 
 // Everything one turn's generators share: the dice, the output and the
-// opening rolls. A new Turn starts each turn, so nothing carries over from
-// the turn before.
+// opening rolls. A new Turn with dice set from the seed starts each turn, so
+// nothing carries over from the turn before.
 struct Turn {
-  Turn(std::int16_t seed, Output& output) : out(output), dice_(seed) {}
-  // A turn taken up where a generator had drawn these opening rolls and left
-  // the dice at `state`: any row or sub-row is written from there as the
-  // generator writes it.
-  Turn(std::int16_t state, Output& output, const OpeningRolls& opening) : out(output), dice_(state), rolls_(opening) {}
+  // The turn draws from `dice`, set from the turn's seed by its caller, who
+  // holds them.
+  Turn(Dice& dice, Output& output) : out(output), dice_(dice) {}
 
   Output& out;
-
-  std::int16_t RandomState() const { return dice_.RandomState(); }
 
   // Tells `receiver` of every roll drawn from now on and of what it decided;
   // none by default, and then a turn does nothing more than draw and write.
@@ -92,9 +106,8 @@ struct Turn {
 
   // Draws the table's die again for as long as it shows `previous`. Within
   // one cycle the dice pass through every state, so a die of two faces or
-  // more shows another roll before the cycle ends and the bound is never
-  // met; the suite sweeps every state for the longest run of each die that
-  // is drawn so.
+  // more shows another roll before the cycle ends: the bound is never met,
+  // and only keeps a loop that the dice could not end from being endless.
   template <typename AnyTable>
   Draw RollOtherThan(const AnyTable& table, int previous) {
     Draw roll = DrawFor(table);
@@ -105,8 +118,8 @@ struct Turn {
     return roll;
   }
 
-  // Reads a roll drawn earlier for the table: the row it picks, or nullptr
-  // for none.
+  // Reads a roll drawn earlier for the table: the entry of the row it picks,
+  // or nullptr for none.
   template <typename AnyTable>
   auto ReadOn(const AnyTable& table, Draw roll) {
     if (Watched()) [[unlikely]] return table.Find(ReportReading(table, roll.value, roll.number));
@@ -120,13 +133,14 @@ struct Turn {
     return table.Find(roll);
   }
 
-  // Draws the table's die and returns the row it picks, or nullptr for none.
+  // Draws the table's die and reads the roll: the entry of the row it picks,
+  // or nullptr for none.
   template <typename Entry, std::size_t N>
   const Entry* RollOn(const Table<Entry, N>& table) {
     if (Watched()) [[unlikely]] return table.Find(WatchedRollOn(table));
     return table.Find(DrawUnwatched(table.die));
   }
-  // A total table always has a row for the roll.
+  // A total table always has a row for the roll, and so an entry.
   template <typename Entry, std::size_t N>
   const Entry& RollOn(const TotalTable<Entry, N>& table) {
     if (Watched()) [[unlikely]] return table.At(WatchedRollOn(table));
@@ -161,8 +175,7 @@ struct Turn {
                                .multiplier = multiplier,
                                .addend = addend,
                                .total = total * multiplier + addend,
-                               .use = use,
-                               .position = out.Position()};
+                               .use = use};
     receiver_->MadeNumber(first_draw, number);
     return number.total;
   }
@@ -176,13 +189,11 @@ struct Turn {
   // goes on with it as it comes back, and keeps nothing across the call.
   template <typename AnyTable>
   [[gnu::cold, gnu::noinline]] int ReportReading(const AnyTable& table, int roll, std::size_t draw) {
-    RowReading reading = table.ReadingOf(roll);
-    reading.position = out.Position();
-    receiver_->ReadOnTable(draw, reading);
+    receiver_->ReadOnTable(draw, table.ReadingOf(roll));
     return roll;
   }
 
-  Dice dice_;
+  Dice& dice_;
   OpeningRolls rolls_{};
   RollReceiver* receiver_ = nullptr;
   // With a receiver: the draws made so far, and the number of the draw in
@@ -192,7 +203,9 @@ struct Turn {
   std::array<std::size_t, kRollSlots> draw_in_slot_;
 };
 
-// A generator of one category: it draws its rolls and prints one item.
+// What draws its rolls on a turn and writes what they give: a category's
+// generator, which prints one item, or a function of its own that a writer
+// piece of an ItemRow calls.
 using Generator = void (*)(Turn&);
 
 }  // namespace magic_item

@@ -49,7 +49,7 @@ inline constexpr auto kElvenSizes = MakeTable<std::string_view>(d100, "elven siz
 // What follows the type of ordinary armor: the bonus and the folk it is
 // sized for; a shield draws the size roll too, and ends the line after the
 // bonus.
-inline constexpr ItemRow kSizedArmor{SlotRow<kArmorBonuses, kBonusRoll>, " sized for ", RolledLine<kArmorSizes>};
+inline constexpr ItemRow kSizedArmor{SlotRow<kArmorBonuses, kBonusRoll>, " sized for ", RollLine<kArmorSizes>};
 inline constexpr ItemRow kShield{SlotRow<kArmorBonuses, kBonusRoll>, Discard(d100, "shield size"), kLineEnd};
 
 inline constexpr ItemRow kPlateMail{"Plate Mail ", RowOf<kSizedArmor>};
@@ -84,7 +84,7 @@ inline constexpr auto kSpecialArmor = MakeTable<ItemRow>(d20, "special armor", {
     {4, {"Armor of Blending: ", SlotRow<kBaseArmor, kBaseRoll>}},
     {6, {"Armor of Missile Attraction: ", SlotRow<kBaseArmor, kBaseRoll>}},
     {8, {"Armor of Rage ", kLineEnd}},
-    {10, {"Elven Chain Mail ", SlotRow<kElvenBonuses, kElvenRoll>, " sized for ", RolledLine<kElvenSizes>}},
+    {10, {"Elven Chain Mail ", SlotRow<kElvenBonuses, kElvenRoll>, " sized for ", RollLine<kElvenSizes>}},
     {12, {"Plate Mail of Etherealness", kLineEnd}},
     {14, {"Plate Mail of Fear ", Times(2, d2), " charges", kLineEnd}},
     {16, {"Plate Mail of Vulnerability", kLineEnd}},

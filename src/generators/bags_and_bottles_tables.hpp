@@ -61,26 +61,26 @@ inline constexpr auto kBagsAndBottles = MakeTable<ItemRow>(d20, "bags and bottle
     {1, {"Alchemy Jug", kLineEnd}},
     {2, {"Bag of Beans with ", Sum(3, d4), " beans", kLineEnd}},
     {3, {"Bag of Devouring", kLineEnd}},
-    {7, {"Bag of Holding ", RolledLine<kHoldingCapacities>}},
-    {8, {"Bag of Transmuting acts as a Bag of Holding ", RolledRow<kTransmutingCapacities>, " for ", Roll(d4, 1),
+    {7, {"Bag of Holding ", RollLine<kHoldingCapacities>}},
+    {8, {"Bag of Transmuting acts as a Bag of Holding ", RollRow<kTransmutingCapacities>, " for ", Roll(d4, 1),
          " uses", kLineEnd}},
-    {9, {RolledLine<kBagsOfTricks>}},
+    {9, {RollLine<kBagsOfTricks>}},
     // After the dose line, a count of two to five potions, then one whole
     // potion entry per potion, each drawn as the potion table draws it.
     {10, {"Beaker of Plentiful Potions with", Roll(d4, 1), " doses", kLineEnd,
           "Containing the following potions:", kLineEnd, Repeat(Roll(d4, 1), GeneratePotion)}},
-    {11, {"Bucknard's Plentiful Purse ", RolledLine<kPurseCoins>}},
+    {11, {"Bucknard's Plentiful Purse ", RollLine<kPurseCoins>}},
     {12, {"Decanter of Endless Water", kLineEnd}},
-    {13, {"Efreeti Bottle, Efreeti acts ", RolledLine<kEfreetiBehaviours>}},
+    {13, {"Efreeti Bottle, Efreeti acts ", RollLine<kEfreetiBehaviours>}},
     {14, {"Eversmoking Bottle", kLineEnd}},
     {15, {"Flask of Curses", kLineEnd}},
     {16, {"Heward's Handy Haversack", kLineEnd}},
-    {17, {"Iron Flask containing ", RolledLine<kIronFlaskContents>}},
+    {17, {"Iron Flask containing ", RollLine<kIronFlaskContents>}},
     {18, {"Portable Hole", kLineEnd}},
     {19, {"Pouch of Accessability", kLineEnd}},
     {20, {"Dm's Choice - Bags,Bottles,Pouches,Containers", kLineEnd}},
 });
 
-inline constexpr ItemRow kBagOrBottle{RolledRow<kBagsAndBottles>};
+inline constexpr ItemRow kBagOrBottle{RollRow<kBagsAndBottles>};
 
 }  // namespace magic_item::bags_and_bottles

@@ -23,7 +23,7 @@ inline constexpr auto kBooks = MakeTable<ItemRow>(d20, "books and tomes", {
     {9, {"Libram of Silver magic", kLineEnd}},
     {10, {"Manual of Bodily Health", kLineEnd}},
     {11, {"Manual of Gainful Exercise", kLineEnd}},
-    {12, {"Manual of Golems - ", RolledLine<kGolemKinds>}},
+    {12, {"Manual of Golems - ", RollLine<kGolemKinds>}},
     {13, {"Manual of Puissant Skill at Arms", kLineEnd}},
     {14, {"Manual of Quickness in Action", kLineEnd}},
     {15, {"Manual of Stealthy Pilfering", kLineEnd}},
@@ -34,6 +34,6 @@ inline constexpr auto kBooks = MakeTable<ItemRow>(d20, "books and tomes", {
     {20, {"Dm's Choice - book,tome,libram", kLineEnd}},
 });
 
-inline constexpr ItemRow kBookOrTome{RolledRow<kBooks>};
+inline constexpr ItemRow kBookOrTome{RollRow<kBooks>};
 
 }  // namespace magic_item::books_and_tomes

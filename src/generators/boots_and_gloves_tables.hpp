@@ -57,7 +57,7 @@ void WriteTracksWithoutRepeats(Turn& turn);
 // extra value included, names may repeat.
 inline constexpr auto kTrackTables = MakeTotalTable<ItemRow>(d6, "track table", {
     {3, {WriteTracksWithoutRepeats}},
-    {7, {Repeat(kTrackNames, RolledRow<kTracksWithRepeats>)}},
+    {7, {Repeat(kTrackNames, RollRow<kTracksWithRepeats>)}},
 });
 
 // The d6 that picks the track table comes before a d8 that nothing uses.
@@ -78,10 +78,10 @@ inline constexpr auto kBoots = MakeTable<ItemRow>(d20, "boots and gloves", {
     {5, {"Boots of Striding and Springing", kLineEnd}},
     {6, {"Boots of the North", kLineEnd}},
     {7, {RowOf<kBootsOfVariedTracks>}},
-    {8, {"Winged Boots ", RolledLine<kWingedBootClasses>}},
+    {8, {"Winged Boots ", RollLine<kWingedBootClasses>}},
     {9, {"Bracers of Archery", kLineEnd}},
     {10, {"Bracers of Brachiation", kLineEnd}},
-    {12, {"Bracers of Defense AC ", RolledLine<kBracerArmourClasses>}},
+    {12, {"Bracers of Defense AC ", RollLine<kBracerArmourClasses>}},
     {13, {"Bracers of Defenselessness", kLineEnd}},
     {14, {"Gauntlets of Dexterity", kLineEnd}},
     {15, {"Gauntlets of Fumbling", kLineEnd}},
@@ -92,6 +92,6 @@ inline constexpr auto kBoots = MakeTable<ItemRow>(d20, "boots and gloves", {
     {20, {"Dm's Choice - boots,bracers,gloves", kLineEnd}},
 });
 
-inline constexpr ItemRow kBootsOrGloves{RolledRow<kBoots>};
+inline constexpr ItemRow kBootsOrGloves{RollRow<kBoots>};
 
 }  // namespace magic_item::boots_and_gloves

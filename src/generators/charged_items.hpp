@@ -17,7 +17,7 @@ consteval ItemRow ChargesLeft(Piece charges) {
 // which every item gets whatever its name roll.
 template <const auto& kNames, const ItemRow& kCharges>
 constexpr ItemRow ChargedItem(std::string_view prefix) {
-  return {prefix, RolledRow<kNames>, RowOf<kCharges>};
+  return {prefix, RollRow<kNames>, RowOf<kCharges>};
 }
 
 }  // namespace magic_item

@@ -57,20 +57,20 @@ inline constexpr Die kItemCountDie = d4;
 // none is left to make; a roll above the last item makes two more rolls
 // instead of a line, which no piece can say. Within one cycle of the dice
 // every state comes once, so one roll in twenty-five asks for more and the
-// count falls by tens of thousands: it reaches 0 long before the cycle ends,
-// and the bound is never met (the suite sweeps every state for the longest
-// list).
+// count falls by tens of thousands: it reaches 0 long before the cycle ends.
+// The bound is never met, and only keeps a loop that the dice could not end
+// from being endless.
 void WriteUsefulItems(Turn& turn);
 
 inline constexpr auto kCloaks = MakeTable<ItemRow>(d20, "cloaks and robes", {
     {1, {"Cloak of Arachnida", kLineEnd}},
-    {2, {"Cloak of Displacement ", RolledLine<kDisplacementSizes>}},
-    {4, {"Cloak of Elvenkind ", RolledLine<kElvenkindSizes>}},
+    {2, {"Cloak of Displacement ", RollLine<kDisplacementSizes>}},
+    {4, {"Cloak of Elvenkind ", RollLine<kElvenkindSizes>}},
     {5, {"Cloak of Poisonousness", kLineEnd}},
-    {8, {"Cloak of Protection ", RolledLine<kProtectionBonuses>}},
+    {8, {"Cloak of Protection ", RollLine<kProtectionBonuses>}},
     {9, {"Cloak of the Bat", kLineEnd}},
     {10, {"Cloak of the Manta Ray", kLineEnd}},
-    {11, {RolledRow<kArchMagiColours>, " Robe of the ArchMagi", kLineEnd}},
+    {11, {RollRow<kArchMagiColours>, " Robe of the ArchMagi", kLineEnd}},
     {12, {"Robe of Blending", kLineEnd}},
     {13, {"Robe of Eyes", kLineEnd}},
     {14, {"Robe of Powerlessness", kLineEnd}},
@@ -81,6 +81,6 @@ inline constexpr auto kCloaks = MakeTable<ItemRow>(d20, "cloaks and robes", {
     {20, {"Dm's Choice - Cloaks and Robes", kLineEnd}},
 });
 
-inline constexpr ItemRow kCloakOrRobe{RolledRow<kCloaks>};
+inline constexpr ItemRow kCloakOrRobe{RollRow<kCloaks>};
 
 }  // namespace magic_item::cloaks_and_robes

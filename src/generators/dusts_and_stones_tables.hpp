@@ -36,7 +36,7 @@ inline constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, "dusts and stone
     {9, {"Incense of Obsession ", Sum(2, d4), " charges", kLineEnd}},
     // A count, then one line per stone, each drawn on its own; a stone roll
     // of the die's extra value writes no line.
-    {10, {"Ioun Stones", kLineEnd, Repeat(Roll(d10), RolledLine<kIounStones>)}},
+    {10, {"Ioun Stones", kLineEnd, Repeat(Roll(d10), RollLine<kIounStones>)}},
     {11, {"Keoghtom's Ointment ", Roll(d3), " uses", kLineEnd}},
     {12, {"Nolzur's Marvelous Pigments ", Roll(d4), " jars", kLineEnd}},
     {13, {"Philosopher's Stone", kLineEnd}},
@@ -49,6 +49,6 @@ inline constexpr auto kDustsAndStones = MakeTable<ItemRow>(d20, "dusts and stone
     {20, {"Dm's Choice - Candles,Dusts,Ointments,Incense,Stones", kLineEnd}},
 });
 
-inline constexpr ItemRow kDustOrStone{RolledRow<kDustsAndStones>};
+inline constexpr ItemRow kDustOrStone{RollRow<kDustsAndStones>};
 
 }  // namespace magic_item::dusts_and_stones

@@ -18,7 +18,7 @@ inline constexpr auto kGiantKinds = MakeTable<std::string_view>(d100, "giant kin
 inline constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, "girdles and helms", {
     {3, {"Girdle of Dwarvenkind", kLineEnd}},
     {4, {"Girdle of Femininity/Masculinity", kLineEnd}},
-    {6, {"Girdle of ", RolledRow<kGiantKinds>, " Giant Strength", kLineEnd}},
+    {6, {"Girdle of ", RollRow<kGiantKinds>, " Giant Strength", kLineEnd}},
     {9, {"Girdle of Many Pouches", kLineEnd}},
     {10, {"Hat of Disguise", kLineEnd}},
     {11, {"Hat of Stupidity", kLineEnd}},
@@ -31,6 +31,6 @@ inline constexpr auto kGirdlesAndHelms = MakeTable<ItemRow>(d20, "girdles and he
     {20, {"Dm's Choice - girdles,hats,helms", kLineEnd}},
 });
 
-inline constexpr ItemRow kGirdleOrHelm{RolledRow<kGirdlesAndHelms>};
+inline constexpr ItemRow kGirdleOrHelm{RollRow<kGirdlesAndHelms>};
 
 }  // namespace magic_item::girdles_and_helms

@@ -18,7 +18,7 @@ inline constexpr auto kHouseholdItems = MakeTable<ItemRow>(d20, "household items
     {2, {"Brazier of Sleep Smoke", kLineEnd}},
     {3, {"Broom of Animated Attack", kLineEnd}},
     {4, {"Broom of Flying", kLineEnd}},
-    {5, {"Carpet of Flying -", RolledLine<kCarpetCapacities>}},
+    {5, {"Carpet of Flying -", RollLine<kCarpetCapacities>}},
     {6, {"Mattock of the Titans", kLineEnd}},
     {7, {"Maul of the Titons", kLineEnd}},
     {8, {"Mirror of Life Trapping", kLineEnd}},
@@ -35,6 +35,6 @@ inline constexpr auto kHouseholdItems = MakeTable<ItemRow>(d20, "household items
     {20, {"Dm's Choice - Household Items and Tools", kLineEnd}},
 });
 
-inline constexpr ItemRow kHouseholdItem{RolledRow<kHouseholdItems>};
+inline constexpr ItemRow kHouseholdItem{RollRow<kHouseholdItems>};
 
 }  // namespace magic_item::household_items

@@ -91,7 +91,7 @@ inline constexpr auto kJewels = MakeTable<ItemRow>(d40, "jewels and jewelry", {
     {2, {"Amulet of Life Protection", kLineEnd}},
     {3, {"Amulet of the Planes", kLineEnd}},
     {4, {"Amulet of Proof against Detection and Location", kLineEnd}},
-    {5, {"Amulet Versus Undead ", RolledLine<kUndeadLevels>}},
+    {5, {"Amulet Versus Undead ", RollLine<kUndeadLevels>}},
     {6, {Roll(d4, 4), " Beads of Force", kLineEnd}},
     {7, {"Brooch of Shielding", kLineEnd}},
     {8, {"Gem of Brightness", kLineEnd}},
@@ -99,32 +99,32 @@ inline constexpr auto kJewels = MakeTable<ItemRow>(d40, "jewels and jewelry", {
     {10, {"Gem of Seeing", kLineEnd}},
     {11, {"Jewel of Attacks", kLineEnd}},
     {12, {"Jewel of Flawlessness ", Sum(10, d5), " facets", kLineEnd}},
-    {13, {"Medallion of ESP ", RolledLine<kEspRanges>}},
+    {13, {"Medallion of ESP ", RollLine<kEspRanges>}},
     {14, {"Medallion of Thought Protection", kLineEnd}},
     {15, {"Necklace of Adaptation", kLineEnd}},
-    {17, {"Necklace of Missles  ", RolledLine<kMissiles>}},
+    {17, {"Necklace of Missles  ", RollLine<kMissiles>}},
     // A roll nothing uses, the necklace's line, then a count of special beads
     // and one line per bead.
     {18,
      {Discard(d20, "necklace of prayer beads"), "Necklace of Prayer Beads", kLineEnd,
-      Repeat(Roll(d4, 1), RolledLine<kPrayerBeads>)}},
+      Repeat(Roll(d4, 1), RollLine<kPrayerBeads>)}},
     {19, {"Necklace of Strangulation", kLineEnd}},
     {20, {"Dm's Choice - jewels,jewelry,phylacteries", kLineEnd}},
-    {21, {RolledRow<kPowerPearls>, RolledLine<kPearlLevels>}},
+    {21, {RollRow<kPowerPearls>, RollLine<kPearlLevels>}},
     {22, {"Pearl of the Sirines", kLineEnd}},
-    {23, {RolledLine<kWisdomPearls>}},
+    {23, {RollLine<kWisdomPearls>}},
     {24, {"Periapt of Foul Rotting", kLineEnd}},
     {25, {"Periapt of Health", kLineEnd}},
-    {26, {"Periapt of Proof Against Poison ", RolledLine<kPeriaptBonuses>}},
+    {26, {"Periapt of Proof Against Poison ", RollLine<kPeriaptBonuses>}},
     {27, {"Periapt of Wound Closure", kLineEnd}},
     {28, {"Phylactery of Faithfulness", kLineEnd}},
-    {29, {"Phylactery of Long Years ", RolledLine<kLongYearsReversed>}},
+    {29, {"Phylactery of Long Years ", RollLine<kLongYearsReversed>}},
     {30, {"Phylactery of Monstrous Attention", kLineEnd}},
     {31, {"Scarab of Death", kLineEnd}},
     {32, {"Scarab of Enraging Enemies ", Roll(d6, 18), " charges", kLineEnd}},
     {33, {"Scarab of Insanity ", Roll(d8, 8), " charges", kLineEnd}},
     {34, {"Scarab of Protection", kLineEnd}},
-    {35, {"Scarab Versus ", RolledRow<kGolemKinds>, " Golems", kLineEnd}},
+    {35, {"Scarab Versus ", RollRow<kGolemKinds>, " Golems", kLineEnd}},
     {36, {"Talisman of Pure Good", kLineEnd}},
     {37, {"Talisman of the Sphere", kLineEnd}},
     {38, {"Talisman of Ultimate Evil", kLineEnd}},
@@ -132,6 +132,6 @@ inline constexpr auto kJewels = MakeTable<ItemRow>(d40, "jewels and jewelry", {
     {40, {"Dm's Choice - jewels,jewelry,phylacteries", kLineEnd}},
 });
 
-inline constexpr ItemRow kJewelOrJewelry{RolledRow<kJewels>};
+inline constexpr ItemRow kJewelOrJewelry{RollRow<kJewels>};
 
 }  // namespace magic_item::jewels_and_jewelry

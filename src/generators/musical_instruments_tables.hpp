@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dice/item_row.hpp"
-#include "weapons/alignment.hpp"
+#include "weapons/alignment_tables.hpp"
 
 // The category's tables and rows, kept apart from the generator that writes
 // them.
@@ -17,7 +17,7 @@ inline constexpr auto kHornMetals = MakeTable<std::string_view>(d20, "horn metal
 // Half of the horns carry an alignment, drawn onto the open line; any other
 // check, the die's extra value included, ends the line after the blank.
 inline constexpr auto kHornAlignments = MakeTotalTable<ItemRow>(d100, "horn alignments", {
-    {50, {RowOf<kOrdinaryAlignment>}},
+    {50, {RowOf<weapons::kOrdinaryAlignment>}},
     {101, {kLineEnd}},
 });
 
@@ -35,7 +35,7 @@ inline constexpr auto kInstruments = MakeTable<ItemRow>(d20, "musical instrument
     {11, {"Horn of Fog", kLineEnd}},
     {12, {"Horn of Goodness(Evil)", kLineEnd}},
     {13, {"Horn of the Tritons", kLineEnd}},
-    {14, {RolledRow<kHornMetals>, " Horn of Valhalla ", RolledRow<kHornAlignments>}},
+    {14, {RollRow<kHornMetals>, " Horn of Valhalla ", RollRow<kHornAlignments>}},
     {15, {"Lyre of Building", kLineEnd}},
     {16, {"Pipes of Haunting", kLineEnd}},
     {17, {"Pipes of Pain", kLineEnd}},
@@ -44,6 +44,6 @@ inline constexpr auto kInstruments = MakeTable<ItemRow>(d20, "musical instrument
     {20, {"Dm's Choice - Musical Instruments", kLineEnd}},
 });
 
-inline constexpr ItemRow kMusicalInstrument{RolledRow<kInstruments>};
+inline constexpr ItemRow kMusicalInstrument{RollRow<kInstruments>};
 
 }  // namespace magic_item::musical_instruments

@@ -87,13 +87,13 @@ inline constexpr auto kWaterBreathingDoses = MakeTotalTable<std::string_view>(d4
 });
 
 inline constexpr auto kPotions = MakeTable<ItemRow>(d60, "potion", {
-    {1, {RolledLine<kAnimalControl>}},
+    {1, {RollLine<kAnimalControl>}},
     {2, {"Potion of Clairaudience", kLineEnd}},
     {3, {"Potion of Clairvoyance", kLineEnd}},
     {4, {"Potion of Climbing", kLineEnd}},
     {6, {"Potion of Delusion", kLineEnd}},
     {7, {"Potion of Diminution", kLineEnd}},
-    {8, {RolledLine<kDragonControl>}},
+    {8, {RollLine<kDragonControl>}},
     {9, {"Elixir of Health", kLineEnd}},
     {11, {"Elixir of Madness", kLineEnd}},
     {12, {"Elixir of Youth", kLineEnd}},
@@ -104,19 +104,19 @@ inline constexpr auto kPotions = MakeTable<ItemRow>(d60, "potion", {
     {18, {"Potion of Flying", kLineEnd}},
     {19, {"Potion of Gaseous Form", kLineEnd}},
     {20, {"Dm's Choice - Potion", kLineEnd}},
-    {21, {RolledLine<kGiantControl>}},
-    {22, {RolledLine<kGiantStrength>}},
+    {21, {RollLine<kGiantControl>}},
+    {22, {RollLine<kGiantStrength>}},
     {23, {"Potion of Growth", kLineEnd}},
     {25, {"Potion of Healing", kLineEnd}},
     {26, {"Potion of Heroism", kLineEnd}},
-    {27, {RolledLine<kHumanControl>}},
+    {27, {RollLine<kHumanControl>}},
     {28, {"Potion of Invisibility", kLineEnd}},
     {29, {"Potion of Invulnerability", kLineEnd}},
     {30, {"Potion of Levitation", kLineEnd}},
     {31, {"Potion of Longevity", kLineEnd}},
     {32, {"Oil of Acid Resistance", kLineEnd}},
     {33, {"Oil of Disenchantment", kLineEnd}},
-    {34, {RolledLine<kElementalInvulnerability>}},
+    {34, {RollLine<kElementalInvulnerability>}},
     {35, {"Oil of Etheralness", kLineEnd}},
     {36, {"Oil of Fiery Burning", kLineEnd}},
     {37, {"Oil of Fumbling", kLineEnd}},
@@ -136,13 +136,13 @@ inline constexpr auto kPotions = MakeTable<ItemRow>(d60, "potion", {
     {53, {"Potion of Super Heroism", kLineEnd}},
     {54, {"Potion of Sweet Water", kLineEnd}},
     {55, {"Potion of Treasure Finding", kLineEnd}},
-    {56, {RolledLine<kUndeadControl>}},
+    {56, {RollLine<kUndeadControl>}},
     {57, {"Potion of Ventriloquism", kLineEnd}},
     {58, {"Potion of Vitality", kLineEnd}},
-    {59, {"Potion of Water Breathing ", RolledLine<kWaterBreathingDoses>}},
+    {59, {"Potion of Water Breathing ", RollLine<kWaterBreathingDoses>}},
     {60, {"Dm's Choice - Potion", kLineEnd}},
 });
 
-inline constexpr ItemRow kPotion{RolledRow<kPotions>};
+inline constexpr ItemRow kPotion{RollRow<kPotions>};
 
 }  // namespace magic_item::potions

@@ -55,10 +55,10 @@ inline constexpr auto kProtections = MakeTable<ItemRow>(d20, "protection", {
     {3, {"Protection-Cold", kLineEnd}},
     {4, {"Protection-Dragon Breath", kLineEnd}},
     {5, {"Protection-Electricity", kLineEnd}},
-    {7, {RolledLine<kElementals>}},
+    {7, {RollLine<kElementals>}},
     {8, {"Protection-Fire", kLineEnd}},
     {9, {"Protection-Gas", kLineEnd}},
-    {11, {RolledLine<kLycanthropes>}},
+    {11, {RollLine<kLycanthropes>}},
     {12, {"Protection-Magic", kLineEnd}},
     {13, {"Protection-Petrification", kLineEnd}},
     {14, {"Protection-Plants", kLineEnd}},
@@ -76,7 +76,7 @@ inline constexpr Slot kKindRoll{0};
 inline constexpr Slot kTableRoll{1};
 
 inline constexpr auto kScrollKinds = MakeTotalTable<ItemRow>(d6, "scroll type", {
-    {4, {RolledRow<kCasterClass>, SlotLine<kSpells, kTableRoll>}},
+    {4, {RollRow<kCasterClass>, SlotLine<kSpells, kTableRoll>}},
     {7, {"Scroll of ", SlotRow<kProtections, kTableRoll>}},
 });
 

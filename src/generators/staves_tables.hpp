@@ -37,19 +37,19 @@ inline constexpr auto kStaves = MakeTotalTable<ItemRow>(d20, "staff", {
     {5, {"Curing", RowOf<kStaffCharges>}},
     {6, {"the Magi", RowOf<kStaffCharges>}},
     {7, {"Power", RowOf<kStaffCharges>}},
-    {8, {"the Serpent", RolledRow<kSerpent>, RowOf<kNoCharges>}},
+    {8, {"the Serpent", RollRow<kSerpent>, RowOf<kNoCharges>}},
     {10, {"Slinging", RowOf<kStaffCharges>}},
-    {12, {"Spear", RolledRow<kSpearBonus>, RowOf<kNoCharges>}},
+    {12, {"Spear", RollRow<kSpearBonus>, RowOf<kNoCharges>}},
     {14, {"Striking", RowOf<kStaffCharges>}},
     {15, {"Swarming Insects", RowOf<kStaffCharges>}},
     {16, {"Thunder & Lightning", RowOf<kStaffCharges>}},
     {18, {"Withering", RowOf<kStaffCharges>}},
-    {19, {"the Woodlands ", RolledRow<kWoodlandsBonus>, RowOf<kStaffCharges>}},
+    {19, {"the Woodlands ", RollRow<kWoodlandsBonus>, RowOf<kStaffCharges>}},
     {20, {"Dm's Choice - Staff", RowOf<kStaffCharges>}},
     // The die's extra value names no staff, and such a staff has charges.
     {21, {RowOf<kStaffCharges>}},
 });
 
-inline constexpr ItemRow kStaff{"Staff of ", RolledRow<kStaves>};
+inline constexpr ItemRow kStaff{"Staff of ", RollRow<kStaves>};
 
 }  // namespace magic_item::staves

@@ -30,7 +30,7 @@ inline constexpr auto kFigurines = MakeTable<ItemRow>(d100, "figurines", {
     {15, {"Ebony Fly"}},
     {30, {"Golden Lions (pair)"}},
     {40, {"Ivory Goats (trio)"}},
-    {55, {"Marble Elephant - ", RolledRow<kMarbleElephants>}},
+    {55, {"Marble Elephant - ", RollRow<kMarbleElephants>}},
     {65, {"Obsidian Steed"}},
     {85, {"Onyz Dog"}},
     {100, {"Serpentine Owl"}},
@@ -59,7 +59,7 @@ inline constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, "the weird stuff", {
     {5, {"Bowl of Watery Death", kLineEnd}},
     {6, {"Censer Controlling Air Elementals", kLineEnd}},
     {7, {"Censer of Summoning Hostile Air Elementals", kLineEnd}},
-    {9, {"Crystal Ball", RolledLine<kCrystalBalls>}},
+    {9, {"Crystal Ball", RollLine<kCrystalBalls>}},
     {10, {"Crystal Hypnosis Ball", kLineEnd}},
     {11, {"Cube of Force", kLineEnd}},
     {13, {"Cube of Frost Resistance", kLineEnd}},
@@ -70,24 +70,24 @@ inline constexpr auto kWeirdStuff = MakeTable<ItemRow>(d40, "the weird stuff", {
     {18, {"Eyes of Charming", kLineEnd}},
     {19, {"Eyes of Minute Seeing", kLineEnd}},
     {20, {"Dm's Choice - the weird stuff", kLineEnd}},
-    {21, {"Eyes of Petrification ", RolledLine<kPetrification>}},
+    {21, {"Eyes of Petrification ", RollLine<kPetrification>}},
     {22, {"Eyes of the Eagle", kLineEnd}},
-    {24, {"Figurine of Wondrous Power-", RolledLine<kFigurines>}},
+    {24, {"Figurine of Wondrous Power-", RollLine<kFigurines>}},
     {25, {"Horseshoes of a Zephyr", kLineEnd}},
     {27, {"Horseshoes of Speed", kLineEnd}},
     {28, {"Iron Bands of Bilarro", kLineEnd}},
     {29, {"Lens of Detection", kLineEnd}},
-    {30, {"Quall's Feather Token-", RolledLine<kFeatherTokens>}},
+    {30, {"Quall's Feather Token-", RollLine<kFeatherTokens>}},
     {32, {"Quiver of Ehlonna", kLineEnd}},
     {33, {"Sheet of Smallness", kLineEnd}},
     {34, {"Sphere of Anihilation", kLineEnd}},
-    {35, {RolledLine<kStoneHorses>}},
+    {35, {RollLine<kStoneHorses>}},
     {36, {"Well of Many-Worlds", kLineEnd}},
     {38, {"Wind Fan", kLineEnd}},
     {39, {"Wings of Flying", kLineEnd}},
     {40, {"Dm's Choice - the weird stuff", kLineEnd}},
 });
 
-inline constexpr ItemRow kWeirdItem{RolledRow<kWeirdStuff>};
+inline constexpr ItemRow kWeirdItem{RollRow<kWeirdStuff>};
 
 }  // namespace magic_item::weird_stuff

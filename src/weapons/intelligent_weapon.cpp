@@ -1,8 +1,10 @@
 #include "weapons/intelligent_weapon.hpp"
 
+#include "dice/item_row.hpp"
+#include "weapons/intelligent_weapon_tables.hpp"
 #include "weapons/powers_and_purpose.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 
 void WriteManyLanguages(Turn& turn) {
   const int languages = turn.RollDice(2, d5, "languages");
@@ -33,4 +35,4 @@ void WritePowerAfresh(Turn& turn) {
   WriteWeaponExtraordinaryPowers(turn, previous);
 }
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -1,15 +1,16 @@
 #include "weapons/powers_and_purpose.hpp"
 
 #include "dice/item_row.hpp"
+#include "weapons/powers_and_purpose_tables.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 // Writes the special purpose line and the line of the power that serves it,
 // each left open at the die's extra value. Returns the power's roll.
 int WriteWeaponSpecialPurpose(Turn& turn) {
   turn.out.Text("Special Purpose: ");
-  RollLine(turn, kSpecialPurposes);
+  DrawnLine(turn, kSpecialPurposes, turn.DrawFor(kSpecialPurposes));
   turn.out.Text("Special Purpose Power: ");
   const Draw power_roll = turn.DrawFor(kSpecialPurposePowers);
   DrawnLine(turn, kSpecialPurposePowers, power_roll);
@@ -24,4 +25,4 @@ void WriteWeaponExtraordinaryPowers(Turn& turn, PreviousAbilityRoll& previous) {
   previous.roll = roll.value == kSpecialPurposeRoll ? WriteWeaponSpecialPurpose(turn) : roll.value;
 }
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -2,7 +2,7 @@
 
 #include "dice/turn.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 
 // The slots of a weapon's opening rolls. The first six are drawn in this
 // order before anything is written, whatever the weapon turns out to be.
@@ -26,4 +26,4 @@ struct PreviousAbilityRoll {
   int roll = d100.faces + 1;
 };
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -4,6 +4,6 @@
 
 namespace magic_item {
 
-void GenerateWeapon(Turn& turn) { WritePieces<kWeaponItem>(turn); }
+void GenerateWeapon(Turn& turn) { WritePieces<weapons::kWeaponItem>(turn); }
 
 }  // namespace magic_item

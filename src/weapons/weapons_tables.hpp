@@ -1,14 +1,14 @@
 #pragma once
 
 #include "dice/item_row.hpp"
-#include "weapons/intelligent_weapon.hpp"
-#include "weapons/named_weapons_and_swords.hpp"
-#include "weapons/sword_type.hpp"
+#include "weapons/intelligent_weapon_tables.hpp"
+#include "weapons/named_weapons_and_swords_tables.hpp"
+#include "weapons/sword_type_tables.hpp"
 #include "weapons/weapon_context.hpp"
 
 // The weapon lists and the weapon's row, kept apart from the generator that
 // writes them.
-namespace magic_item {
+namespace magic_item::weapons {
 
 inline constexpr auto kMinorBonuses = MakeTable<std::string_view>(d20, "minor bonus", {
     {2, "-1"},
@@ -60,7 +60,7 @@ inline constexpr auto kWeaponsII = MakeTotalTable<ItemRow>(d20, "weapons II", {
     {3, {"Pole Arm ", kMinorBonus, kOneInTwenty}},
     {5, {"Scimitar ", kMajorBonus, kOneInFour}},
     {8, {"Spear ", kMinorBonus, kOneInTwenty}},
-    {17, {RolledRow<kSwordTypes>, kMajorBonus, kOneInFour}},
+    {17, {RollRow<kSwordTypes>, kMajorBonus, kOneInFour}},
     {18, {"Trident ", kMinorBonus, kOneInTwenty}},
     {19, {"WarHammer ", kMinorBonus, kOneInTwenty}},
     {20, {RowOf<kSpecialWeaponOrSword>}},
@@ -83,4 +83,4 @@ inline constexpr ItemRow kWeaponItem{
     SlotRow<kWeaponLists, weapon_roll::kKind>,
 };
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -15,6 +15,8 @@
 #include <tuple>
 #include <vector>
 
+#include "dialogue/memory_streams.hpp"
+#include "support/program.hpp"
 #include "support/session.hpp"
 
 namespace magic_item::catalog {

@@ -8,31 +8,78 @@
 #include <vector>
 
 #include "catalog/catalog.hpp"
+#include "dialogue/main_loop.hpp"
+#include "dialogue/memory_streams.hpp"
 #include "dialogue/sweep.hpp"
-#include "support/session.hpp"
+#include "dice/output.hpp"
+#include "dice/turn.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item::catalog {
 namespace {
 
 using Kind = ItemRoll::Kind;
 
-// The draws that lead the dice from the seed to the state the turn left,
-// counted by stepping the generator alone: every state comes once in its
-// cycle, so the count is the turn's own.
-int DrawsBetween(std::int16_t seed, std::int16_t state_after) {
+// How many draws the turn of this menu character makes as the dialogue runs
+// it, with nothing watching.
+int DrawsOfTheTurn(unsigned char letter, std::int16_t seed) {
+  StringSink sink;
+  Output out(sink);
   Dice dice(seed);
-  int draws = 0;
-  while (dice.RandomState() != state_after) {
-    dice.NextFraction();
-    ++draws;
+  Turn turn(dice, out);
+  RunMenuChoice(turn, letter);
+  return testing::DrawsBetween(seed, dice.RandomState());
+}
+
+// Where the turn stood in its output when it told of what each draw decided,
+// and for a number, its value and use.
+struct Decided {
+  std::size_t position = 0;
+  int total = 0;
+  NumberReading::Use use = NumberReading::Use::kWritten;
+};
+
+class DecisionLog final : public RollReceiver {
+ public:
+  explicit DecisionLog(const Output& out) : out_(out) {}
+
+  void Drawn(std::size_t /*draw*/, Die /*die*/, int /*value*/, const DrawnFor& /*why*/) override {
+    by_draw.emplace_back();
   }
-  return draws;
+  void ReadOnTable(std::size_t draw, const RowReading& /*reading*/) override {
+    by_draw.at(draw - 1).position = out_.Position();
+  }
+  void MadeNumber(std::size_t first_draw, const NumberReading& number) override {
+    for (int i = 0; i < number.count; ++i) {
+      by_draw.at(first_draw - 1 + static_cast<std::size_t>(i)) = {out_.Position(), number.total, number.use};
+    }
+  }
+  void DrawnAgain(std::size_t /*draw*/) override {}
+
+  std::vector<Decided> by_draw;
+
+ private:
+  const Output& out_;
+};
+
+// What each draw of a watched turn decided, by draw, and the item's text.
+std::vector<Decided> DecisionsOf(unsigned char letter, std::int16_t seed, std::string& text) {
+  StringSink sink;
+  Output out(sink);
+  DecisionLog log(out);
+  Dice dice(seed);
+  Turn turn(dice, out);
+  turn.ReportRollsTo(&log);
+  RunMenuChoice(turn, letter);
+  out.Flush();
+  text = sink.written;
+  return log.by_draw;
 }
 
 // For every letter and every seed, the rolls reported are the dice's own:
 // the same dice drawn apart from the report with the faces reported give
-// every value, and there are as many rolls as the turn made draws. Each
-// turn's item is the one the dialogue prints.
+// every value, and there are as many rolls as the turn makes draws when
+// nothing watches it. Each turn's item is the one the dialogue prints.
 TEST(Rolls, AreTheDrawsOfTheTurn) {
   ItemSweep sweep;
   for (const char letter : ItemLetters()) {
@@ -42,7 +89,7 @@ TEST(Rolls, AreTheDrawsOfTheTurn) {
       const RolledItem item = RollsOf(menu, seed16);
       const std::string at = std::string("letter ") + letter + " seed " + std::to_string(seed);
       ASSERT_EQ(item.text, sweep.Item(menu, seed16)) << at;
-      ASSERT_EQ(static_cast<int>(item.rolls.size()), DrawsBetween(seed16, item.state_after)) << at;
+      ASSERT_EQ(static_cast<int>(item.rolls.size()), DrawsOfTheTurn(menu, seed16)) << at;
       Dice apart(seed16);
       for (std::size_t i = 0; i < item.rolls.size(); ++i) {
         const ItemRoll& roll = item.rolls[i];
@@ -65,7 +112,12 @@ TEST(Rolls, DecideWhatTheItemPrints) {
     for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
       const RolledItem item = RollsOf(menu, static_cast<std::int16_t>(seed));
       const std::string_view text = item.text;
+      std::string watched_text;
+      const std::vector<Decided> decided = DecisionsOf(menu, static_cast<std::int16_t>(seed), watched_text);
+      ASSERT_EQ(watched_text, text);
+      ASSERT_EQ(decided.size(), item.rolls.size());
       for (const ItemRoll& roll : item.rolls) {
+        const Decided& decision = decided.at(static_cast<std::size_t>(roll.number - 1));
         const std::string at = std::string("letter ") + letter + " seed " + std::to_string(seed) + " roll " +
                                std::to_string(roll.number);
         // Every roll names its table and says in words what it gave.
@@ -73,8 +125,8 @@ TEST(Rolls, DecideWhatTheItemPrints) {
         const std::string gives = GivesOf(roll);
         ASSERT_FALSE(gives.empty()) << at;
         ASSERT_EQ(gives.find('#'), std::string::npos) << at;
-        ASSERT_LE(roll.position, text.size()) << at;
-        const std::string_view from_there = text.substr(roll.position);
+        ASSERT_LE(decision.position, text.size()) << at;
+        const std::string_view from_there = text.substr(decision.position);
         switch (roll.kind) {
           case Kind::kRow:
             ASSERT_FALSE(roll.table.empty()) << at;
@@ -91,8 +143,8 @@ TEST(Rolls, DecideWhatTheItemPrints) {
             break;
           case Kind::kNumber:
             ASSERT_FALSE(roll.table.empty()) << at;
-            if (roll.use == NumberReading::Use::kWritten) {
-              ASSERT_TRUE(from_there.starts_with(std::to_string(roll.total))) << at;
+            if (decision.use == NumberReading::Use::kWritten) {
+              ASSERT_TRUE(from_there.starts_with(std::to_string(decision.total))) << at;
             }
             break;
           case Kind::kDrawnAgain: {

@@ -18,6 +18,7 @@
 #include "dialogue/posix_streams.hpp"
 
 #include "dialogue/menu.hpp"
+#include "session_streams.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/memory_streams.hpp"
 #include "dice/runtime_stop.hpp"
+#include "session_streams.hpp"
 #include "support/session.hpp"
 
 namespace magic_item {

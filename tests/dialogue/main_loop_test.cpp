@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/memory_streams.hpp"
 #include "dialogue/menu.hpp"
 #include "dice/runtime_stop.hpp"
 #include "generators/armor.hpp"
@@ -25,8 +26,10 @@
 #include "generators/staves.hpp"
 #include "generators/wands.hpp"
 #include "generators/weird_stuff.hpp"
-#include "weapons/weapons.hpp"
+#include "session_streams.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
+#include "weapons/weapons.hpp"
 
 namespace magic_item {
 namespace {
@@ -81,7 +84,8 @@ TEST(MainMenu, EmptyCrLfMenuLineEndsAtItsOwnLineFeed) {
 Generator TrueRandomGeneratorOf(std::int16_t seed) {
   StringSink sink;
   Output output(sink);
-  Turn turn(seed, output);
+  Dice dice(seed);
+  Turn turn(dice, output);
   return RollTrueRandomCategory(turn).generate;
 }
 

@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "dialogue/memory_streams.hpp"
 #include "support/compiles.hpp"
-#include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {
@@ -16,8 +17,8 @@ constexpr auto kColours = MakeTable<std::string_view>(d2, "sample", {
 });
 
 constexpr auto kItems = MakeTable<ItemRow>(d2, "sample", {
-    {1, {"Lamp ", RolledLine<kColours>, "unreached"}},
-    {2, {Sum(3, d4), " Beads, ", RolledRow<kColours>, " and ", Times(10, d6, 20), Discard(d6, "sample"), kLineEnd}},
+    {1, {"Lamp ", RollLine<kColours>, "unreached"}},
+    {2, {Sum(3, d4), " Beads, ", RollRow<kColours>, " and ", Times(10, d6, 20), Discard(d6, "sample"), kLineEnd}},
 });
 
 // What one row writes from the given state, and the state it leaves.
@@ -29,10 +30,11 @@ struct Written {
 Written RollItem(std::int16_t seed) {
   StringSink sink;
   Output out(sink);
-  Turn turn(seed, out);
-  RollRow(turn, kItems);
+  Dice dice(seed);
+  Turn turn(dice, out);
+  RollRow<kItems>.Write(turn);
   out.Flush();
-  return {sink.written, turn.RandomState()};
+  return {sink.written, dice.RandomState()};
 }
 
 // The dice of the same seed, rolled by hand in the order the row lists them.
@@ -58,7 +60,8 @@ constexpr ItemRow kSeven{"1", Roll(d2), "2", Roll(d2), "3", Roll(d2), "4"};
 std::string WrittenFromSeedOne(const ItemRow& row) {
   StringSink sink;
   Output out(sink);
-  Turn turn(1, out);
+  Dice dice(1);
+  Turn turn(dice, out);
   WriteEntry(turn, row);
   out.Flush();
   return sink.written;
@@ -90,7 +93,8 @@ TEST(ItemRow, ARollThatMatchesNoRowWritesNothing) {
 
   StringSink sink;
   Output out(sink);
-  Turn turn(-28853, out);
+  Dice dice(-28853);
+  Turn turn(dice, out);
   WriteEntry(turn, kItems.Find(1));  // "Lamp ", then the colour roll is the extra value
   out.Flush();
   EXPECT_EQ(sink.written, "Lamp unreached");
@@ -98,8 +102,8 @@ TEST(ItemRow, ARollThatMatchesNoRowWritesNothing) {
 
 constexpr Slot kColourRoll{2};
 
-constexpr ItemRow kOpeningRolls{DrawInto(kColourRoll, d2, "sample"), Repeat(Roll(d3), RolledLine<kColours>),
-                                SlotLine<kColours, kColourRoll>, Repeat(2, RolledRow<kColours>),
+constexpr ItemRow kOpeningRolls{DrawInto(kColourRoll, d2, "sample"), Repeat(Roll(d3), RollLine<kColours>),
+                                SlotLine<kColours, kColourRoll>, Repeat(2, RollRow<kColours>),
                                 SlotRow<kColours, kColourRoll>};
 
 // What the colour table writes for a roll; the die's extra value writes nothing.
@@ -123,18 +127,19 @@ TEST(ItemRow, SlotsAndRepeatsDrawInOrder) {
 
     StringSink sink;
     Output out(sink);
-    Turn turn(seed, out);
+    Dice turn_dice(seed);
+    Turn turn(turn_dice, out);
     WritePieces<kOpeningRolls>(turn);
     out.Flush();
     EXPECT_EQ(sink.written, expected) << "seed " << seed;
-    EXPECT_EQ(turn.RandomState(), dice.RandomState()) << "seed " << seed;
+    EXPECT_EQ(turn_dice.RandomState(), dice.RandomState()) << "seed " << seed;
   }
 }
 
 // A row of every kind of piece, one of them a named row too crowded to be
 // taken in.
 constexpr ItemRow kEveryKind{DrawInto(kColourRoll, d2, "sample"), "a", Roll(d6), Discard(d4, "sample"), kLineEnd,
-                             Repeat(Roll(d3), RolledLine<kColours>), SlotRow<kColours, kColourRoll>, RowOf<kSeven>};
+                             Repeat(Roll(d3), RollLine<kColours>), SlotRow<kColours, kColourRoll>, RowOf<kSeven>};
 static_assert(kEveryKind.size == 8 && kEveryKind.pieces[7].kind == Piece::Kind::kRow);
 
 // A row written with each piece's kind known when the program is built
@@ -143,32 +148,33 @@ TEST(ItemRow, AConstantRowWritesAsTheLoopDoes) {
   for (const std::int16_t seed : {1, 2, 19981, -28853, 6762}) {
     StringSink looped_sink;
     Output looped_out(looped_sink);
-    Turn looped(seed, looped_out);
+    Dice looped_dice(seed);
+    Turn looped(looped_dice, looped_out);
     WriteEntry(looped, kEveryKind);
     looped_out.Flush();
 
     StringSink sink;
     Output out(sink);
-    Turn turn(seed, out);
+    Dice dice(seed);
+    Turn turn(dice, out);
     WritePieces<kEveryKind>(turn);
     out.Flush();
     EXPECT_EQ(sink.written, looped_sink.written) << "seed " << seed;
-    EXPECT_EQ(turn.RandomState(), looped.RandomState()) << "seed " << seed;
+    EXPECT_EQ(dice.RandomState(), looped_dice.RandomState()) << "seed " << seed;
   }
 }
 
 // A slot's roll that matches no row writes nothing and ends no line.
 TEST(ItemRow, ASlotsRollThatMatchesNoRowWritesNothing) {
-  StringSink sink;
-  Output out(sink);
-  OpeningRolls opening{};
-  opening[kColourRoll.index] = 3;
-  Turn turn(1, out, opening);
-  SlotLine<kColours, kColourRoll>.Write(turn);
-  SlotRow<kColours, kColourRoll>.Write(turn);
-  out.Flush();
-  EXPECT_EQ(sink.written, "");
-  EXPECT_EQ(turn.RandomState(), 1);
+  const testing::Written written = testing::WriteFrom(
+      1,
+      [](Turn& turn) {
+        SlotLine<kColours, kColourRoll>.Write(turn);
+        SlotRow<kColours, kColourRoll>.Write(turn);
+      },
+      {{kColourRoll, 3}});
+  EXPECT_EQ(written.text, "");
+  EXPECT_EQ(written.draws, 0);
 }
 
 // A row's fixed numbers are kept in 16 bits: one that does not fit them

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/session.hpp"
+#include "dialogue/memory_streams.hpp"
 
 namespace magic_item {
 namespace {

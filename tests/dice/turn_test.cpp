@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "support/session.hpp"
+#include "dialogue/memory_streams.hpp"
 
 namespace magic_item {
 namespace {
@@ -21,13 +21,14 @@ int MostDrawsOfARedraw(const AnyTable& table) {
   int most = 0;
   for (int state = -32768; state <= 32767; ++state) {
     for (int previous = 1; previous <= die.faces + 1; ++previous) {
-      Turn turn(static_cast<std::int16_t>(state), out);
+      Dice dice(static_cast<std::int16_t>(state));
+      Turn turn(dice, out);
       Dice by_hand(static_cast<std::int16_t>(state));
       int expected = by_hand.RollDie(die);
       int draws = 1;
       for (; expected == previous; ++draws) expected = by_hand.RollDie(die);
       EXPECT_EQ(turn.RollOtherThan(table, previous).value, expected) << "state " << state;
-      EXPECT_EQ(turn.RandomState(), by_hand.RandomState()) << "state " << state;
+      EXPECT_EQ(dice.RandomState(), by_hand.RandomState()) << "state " << state;
       if (::testing::Test::HasFailure()) return -1;
       most = std::max(most, draws);
     }

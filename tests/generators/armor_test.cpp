@@ -8,6 +8,7 @@
 
 #include "generators/armor_tables.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

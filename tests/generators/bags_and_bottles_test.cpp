@@ -4,6 +4,7 @@
 
 #include "generators/bags_and_bottles_tables.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

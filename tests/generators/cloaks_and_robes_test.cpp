@@ -6,6 +6,7 @@
 
 #include "generators/cloaks_and_robes_tables.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

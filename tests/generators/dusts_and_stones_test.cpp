@@ -4,6 +4,7 @@
 
 #include "generators/dusts_and_stones_tables.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "generators/household_items_tables.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

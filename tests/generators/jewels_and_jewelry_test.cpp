@@ -4,6 +4,7 @@
 
 #include "generators/jewels_and_jewelry_tables.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {
@@ -76,8 +77,8 @@ TEST(GenerateJewelOrJewelry, PrayerBeadsAtTheDiesExtraValue) {
 // golems' text goes on.
 TEST(GenerateJewelOrJewelry, FurtherRollsAtTheDiesExtraValue) {
   using jewels_and_jewelry::kPearlLevels;
-  EXPECT_EQ(testing::WriteFrom(-32768, [](Turn& turn) { RollLine(turn, kPearlLevels); }).text, "third level\n");
-  EXPECT_EQ(testing::WriteFrom(-28853, [](Turn& turn) { RollLine(turn, kPearlLevels); }).text, "");
+  EXPECT_EQ(testing::WriteFrom(-32768, [](Turn& turn) { RollLine<kPearlLevels>.Write(turn); }).text, "third level\n");
+  EXPECT_EQ(testing::WriteFrom(-28853, [](Turn& turn) { RollLine<kPearlLevels>.Write(turn); }).text, "");
   testing::ExpectRows(jewels_and_jewelry::kJewels, {
       {29, -28853, "Phylactery of Long Years \n"},
       {35, -28853, "Scarab Versus  Golems\n"},

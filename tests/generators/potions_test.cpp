@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "dialogue/memory_streams.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {
@@ -39,10 +41,11 @@ TEST(GeneratePotion, KnownSeeds) {
 TEST(GeneratePotion, CallsInARowEachDrawTheirOwnRolls) {
   StringSink sink;
   Output out(sink);
-  Turn turn(101, out);
+  Dice dice(101);
+  Turn turn(dice, out);
   std::string expected;
   for (int call = 0; call < 4; ++call) {
-    expected += testing::Generated(GeneratePotion, turn.RandomState());
+    expected += testing::Generated(GeneratePotion, dice.RandomState());
     GeneratePotion(turn);
   }
   out.Flush();

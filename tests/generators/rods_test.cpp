@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

@@ -1,8 +1,8 @@
 #include "generators/scrolls.hpp"
+#include "support/session.hpp"
 
 #include <gtest/gtest.h>
 
-#include "support/session.hpp"
 
 namespace magic_item {
 namespace {

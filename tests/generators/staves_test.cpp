@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "generators/weird_stuff_tables.hpp"
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
 namespace magic_item {
 namespace {

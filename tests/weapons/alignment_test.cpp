@@ -1,4 +1,4 @@
-#include "weapons/alignment.hpp"
+#include "weapons/alignment_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/session.hpp"
+#include "support/turns.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 // What the alignment writes onto a line its caller opened with three blanks.
@@ -70,4 +70,4 @@ TEST(RollAlignment, LawfulGoodModeDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

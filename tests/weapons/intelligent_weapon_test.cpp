@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "support/session.hpp"
+#include "support/turns.hpp"
+#include "weapons/intelligent_weapon_tables.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 TEST(WeaponIntelligence, WholeMinds) {
@@ -97,12 +99,12 @@ TEST(WeaponIntelligence, AlignmentFromTheSword) {
 // The mind of the mode, from its intelligence roll on.
 template <AlignmentMode kMode>
 void WriteMind(Turn& turn) {
-  RollRow(turn, kIntelligences<kMode>);
+  RollRow<kIntelligences<kMode>>.Write(turn);
 }
 
 // The mind written from a chosen state of the dice, as the weapon's check
 // hands over to it.
-testing::Written MindFrom(std::int16_t state, void (*mind)(Turn&) = WriteMind<AlignmentMode::kOrdinary>) {
+testing::Written MindFrom(std::int16_t state, Generator mind = WriteMind<AlignmentMode::kOrdinary>) {
   return testing::WriteFrom(state, mind);
 }
 
@@ -173,4 +175,4 @@ TEST(WeaponPrimaryAbilities, PowerAvoidsThePreviousRollOfTheAbility) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

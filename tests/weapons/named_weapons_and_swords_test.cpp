@@ -1,4 +1,4 @@
-#include "weapons/named_weapons_and_swords.hpp"
+#include "weapons/named_weapons_and_swords_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "support/session.hpp"
+#include "support/turns.hpp"
 #include "weapons/weapon_context.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 TEST(SpecialWeapon, KnownSeeds) {
@@ -94,4 +95,4 @@ TEST(SpecialWeapon, ChosenRolls) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

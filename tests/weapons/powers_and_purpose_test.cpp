@@ -6,8 +6,10 @@
 #include <string>
 
 #include "support/session.hpp"
+#include "support/turns.hpp"
+#include "weapons/powers_and_purpose_tables.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 // The mind of intelligence 17, whose power follows its three abilities.
@@ -120,4 +122,4 @@ TEST(WeaponExtraordinaryPowers, SpecialPurposeLeavesItsPowerRollBehind) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -1,4 +1,4 @@
-#include "weapons/sword_type.hpp"
+#include "weapons/sword_type_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 // Seeds by their first hundred-sided roll, at the edges of the rows.
@@ -26,7 +27,7 @@ TEST(SwordType, RowBoundaries) {
       {-28853, "Two-Handed Sword "},    // 101, the die's extra value
   };
   for (const auto& [seed, text] : cases) {
-    EXPECT_EQ(testing::Generated([](Turn& turn) { RollRow(turn, kSwordTypes); }, seed), text) << "seed " << seed;
+    EXPECT_EQ(testing::Generated([](Turn& turn) { RollRow<kSwordTypes>.Write(turn); }, seed), text) << "seed " << seed;
   }
 }
 
@@ -44,4 +45,4 @@ TEST(SwordType, SwordsOfTheWeaponList) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

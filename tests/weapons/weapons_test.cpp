@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "support/session.hpp"
+#include "support/turns.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 namespace {
 
 TEST(GenerateWeapon, OrdinaryWeapons) {
@@ -92,4 +93,4 @@ TEST(GenerateWeapon, DrawsEveryOpeningRoll) {
 }
 
 }  // namespace
-}  // namespace magic_item
+}  // namespace magic_item::weapons

@@ -2,7 +2,7 @@
 
 #include "dice/table.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 
 // The kind of a magic sword, with a trailing blank; the line stays open for
 // the sword's bonus or property. The die's extra value is a two-handed sword
@@ -15,4 +15,4 @@ inline constexpr auto kSwordTypes = MakeTotalTable<std::string_view>(d100, "swor
     {101, "Two-Handed Sword "},
 });
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons

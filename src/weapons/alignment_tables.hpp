@@ -4,7 +4,7 @@
 
 #include "dice/item_row.hpp"
 
-namespace magic_item {
+namespace magic_item::weapons {
 
 // How an alignment is drawn: from the full table, from the good alignments
 // only (the Sun Blade), or not at all, always Lawful Good (the +5 Holy
@@ -29,8 +29,8 @@ inline constexpr auto kGoodAlignments = MakeTable<std::string_view>(d100, "good-
     {100, "Neutral Good"},
 });
 
-inline constexpr ItemRow kOrdinaryAlignment{RolledLine<kAlignments>};
-inline constexpr ItemRow kGoodAlignment{RolledLine<kGoodAlignments>};
+inline constexpr ItemRow kOrdinaryAlignment{RollLine<kAlignments>};
+inline constexpr ItemRow kGoodAlignment{RollLine<kGoodAlignments>};
 inline constexpr ItemRow kLawfulGood{"Lawful Good", kLineEnd};
 
 // The row of each mode: an alignment drawn in the mode onto the line its
@@ -41,4 +41,4 @@ inline constexpr const ItemRow& kAlignmentOf = kMode == AlignmentMode::kOrdinary
                                         : kMode == AlignmentMode::kGoodOnly ? kGoodAlignment
                                                                             : kLawfulGood;
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons

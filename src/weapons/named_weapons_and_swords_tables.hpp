@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dice/item_row.hpp"
-#include "weapons/intelligent_weapon.hpp"
-#include "weapons/sword_type.hpp"
+#include "weapons/intelligent_weapon_tables.hpp"
+#include "weapons/sword_type_tables.hpp"
 #include "weapons/weapon_context.hpp"
 
 // The special weapons and magic swords, and their own bonuses and kinds.
-namespace magic_item {
+namespace magic_item::weapons {
 
 inline constexpr auto kHurlingBonus = MakeTable<std::string_view>(d20, "hurling bonus", {
     {5, "+1"},
@@ -49,7 +49,7 @@ inline constexpr auto kScimitarHigherBonus = MakeTable<std::string_view>(d100, "
 // roll again.
 inline constexpr auto kScimitarBonus = MakeTotalTable<ItemRow>(d100, "scimitar bonus", {
     {75, {"+2", kLineEnd}},
-    {101, {RolledLine<kScimitarHigherBonus>}},
+    {101, {RollLine<kScimitarHigherBonus>}},
 });
 
 // Crossbows, read with the weight roll: 1 is heavy, every other face light.
@@ -74,7 +74,7 @@ inline constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, "special we
     {1, {"Arrow of Direction", kLineEnd}},
     {2, {"Arrow of Slaying", kLineEnd}},
     {3, {"Axe of Throwing +2", kLineEnd, kOneInTwenty}},
-    {4, {"Axe of Hurling ", RolledLine<kHurlingBonus>, kOneInTwenty}},
+    {4, {"Axe of Hurling ", RollLine<kHurlingBonus>, kOneInTwenty}},
     {6, {"Bow +1", kLineEnd}},
     {7, {SlotLine<kCrossbowsOfAccuracy, weapon_roll::kWeight>}},
     {8, {SlotLine<kCrossbowsOfDistance, weapon_roll::kWeight>}},
@@ -82,7 +82,7 @@ inline constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, "special we
     {11, {"Dagger +1, +2 Versus Tiny or Small Creature", kLineEnd, kOneInTwenty}},
     {13, {"Dagger +2, +3 Versus Larger than Man-sized", kLineEnd, kOneInTwenty}},
     {14, {"Dagger +2 Longtooth", kLineEnd, kOneInTwenty}},
-    {15, {"Dagger of Throwing ", RolledLine<kThrowingBonus>, kOneInTwenty}},
+    {15, {"Dagger of Throwing ", RollLine<kThrowingBonus>, kOneInTwenty}},
     {16, {"Dagger of Venom", kLineEnd, kOneInTwenty}},
     {17, {"Dart of Homing", kLineEnd, kOneInTwenty}},
     {18, {"Dwarven Thrower Hammer +3", kLineEnd, kOneInTwenty}},
@@ -91,12 +91,12 @@ inline constexpr auto kSpecialWeapons = MakeTotalTable<ItemRow>(d40, "special we
     {21, {"HornBlade", kLineEnd, kOneInTwenty}},
     {22, {"Javelin of Lightning", kLineEnd}},
     {23, {"Javelin of Piercing", kLineEnd}},
-    {25, {"Buckle Knife ", RolledLine<kKnifeBonus>, kOneInTwenty}},
+    {25, {"Buckle Knife ", RollLine<kKnifeBonus>, kOneInTwenty}},
     {27, {"Mace of Disruption", kLineEnd, kOneInTwenty}},
     {28, {"Net of Entrapment", kLineEnd}},
     {29, {"Net of Snaring", kLineEnd}},
-    {31, {"Quarterstaff ", RolledLine<kQuarterstaffBonus>, kOneInTwenty}},
-    {32, {"Scimitar of Speed ", RolledRow<kScimitarBonus>, kOneInFour}},
+    {31, {"Quarterstaff ", RollLine<kQuarterstaffBonus>, kOneInTwenty}},
+    {32, {"Scimitar of Speed ", RollRow<kScimitarBonus>, kOneInFour}},
     {34, {"Sling of Seeking +2", kLineEnd}},
     {35, {"Cursed Backbiter Spear", kLineEnd, kOneInTwenty}},
     {36, {"Trident of Fish Command", kLineEnd, kOneInTwenty}},
@@ -124,13 +124,13 @@ inline constexpr auto kDragonColours = MakeTable<std::string_view>(d10, "dragon 
 // the one-in-four check.
 template <typename... Property>
 inline constexpr ItemRow MagicSword(Property... property) {
-  return {RolledRow<kSwordTypes>, property..., kLineEnd, kOneInFour};
+  return {RollRow<kSwordTypes>, property..., kLineEnd, kOneInFour};
 }
 
 // The two swords that fix the alignment of their mind.
-inline constexpr ItemRow kSunBlade{RolledRow<kSwordTypes>, "Sun Blade", kLineEnd,
+inline constexpr ItemRow kSunBlade{RollRow<kSwordTypes>, "Sun Blade", kLineEnd,
                                    IntelligenceCheck<d4, AlignmentMode::kGoodOnly>};
-inline constexpr ItemRow kHolyAvenger{RolledRow<kSwordTypes>, "+5 Holy Avenger", kLineEnd,
+inline constexpr ItemRow kHolyAvenger{RollRow<kSwordTypes>, "+5 Holy Avenger", kLineEnd,
                                       IntelligenceCheck<d4, AlignmentMode::kLawfulGood>};
 
 // The sword of sword list B's gaps and of the group die's extra value: a
@@ -146,10 +146,10 @@ inline constexpr auto kSwordsA = MakeTotalTable<ItemRow>(d20, "swords A", {
     {15, MagicSword("+1 Cursed")},
     {16, MagicSword("+1 Flame Tongue")},
     {17, MagicSword("+1 Luck Blade ", Roll(d4, 1), " charges")},
-    {18, MagicSword("+2 ", RolledRow<kDragonColours>, " Dragon Slayer")},
+    {18, MagicSword("+2 ", RollRow<kDragonColours>, " Dragon Slayer")},
     {19, MagicSword("+2 Giant Slayer")},
     {20, MagicSword("Dm's Choice - Special Weapons")},
-    {21, {RolledRow<kSwordTypes>, kOneInFour}},  // the die's extra value: the line stays open after the sword's name
+    {21, {RollRow<kSwordTypes>, kOneInFour}},  // the die's extra value: the line stays open after the sword's name
 });
 
 inline constexpr auto kSwordsB = MakeTotalTable<ItemRow>(d20, "swords B", {
@@ -186,4 +186,4 @@ inline constexpr auto kGroups = MakeTotalTable<ItemRow>(d10, "special weapon gro
 inline constexpr ItemRow kSpecialWeaponOrSword{DrawInto(weapon_roll::kWeight, d10, "crossbows"),
                                                SlotRow<kGroups, weapon_roll::kGroup>};
 
-}  // namespace magic_item
+}  // namespace magic_item::weapons
