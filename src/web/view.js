@@ -2,9 +2,13 @@
 // module nothing and changes no state; it draws again only the parts whose
 // state changed, and it never writes into a field over what the person
 // has typed there. Every text goes in as text, never as markup.
+import { HistoryLog } from './history_log.js';
+import { itemKey, shownText } from './items.js';
+import { Store, countOf } from './state.js';
+
 const ODDS_SLICE = 25;
 const HISTORY_SLICE = 25;
-const numberFormat = new Intl.NumberFormat('en');
+export const numberFormat = new Intl.NumberFormat('en');
 const LOCAL_LINK = 'This link opens the page from a file on this computer: it works on this computer only. '
   + 'On another device, the same seed and category give the same item.';
 
@@ -31,11 +35,11 @@ function button(text, className) {
 }
 
 // "3 entries", "1 entry".
-const countedText = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
+export const countedText = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
 
 // The entries of a list that are of a wrong shape, by their numbers (the
 // first twenty): "Of the 12 entries kept in this browser, 2 are ...: number 3, 7."
-function wrongShapeText(wrong, of, where) {
+export function wrongShapeText(wrong, of, where) {
   const more = wrong.length > 20 ? ` and ${numberFormat.format(wrong.length - 20)} more` : '';
   const numbers = wrong.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
   return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(wrong.length)} `
@@ -101,7 +105,7 @@ function inSlices(count, size, drawSlice, current, done = () => {}) {
   next(0);
 }
 
-class PageView {
+export class PageView {
   constructor(document, categories) {
     this.document = document;
     this.categories = categories;
