@@ -22,7 +22,7 @@ function start(library) {
   const actions = new PageActions({ library, categories, addresses, state, view, store,
     counting: Counting.ofPage(document) });
   actions.listen();
-  state.draw();
+  state.render();
   actions.open();
   view.markReady();
 }

@@ -1,10 +1,10 @@
 // The page's state, in one place, and what a reload keeps of it. Every
 // change goes through PageState.change, which stores what is kept and then
-// has the page drawn anew; nothing changes the state while it is drawn.
+// has the page rendered anew; nothing changes the state while it is rendered.
 // The count that a field's text asks for: a whole number from 1 to
 // PILE_LIMIT, 1 for a text that is no number.
 import { HistoryLog } from './history_log.js';
-import { PILE_LIMIT, itemKey } from './items.js';
+import { PILE_LIMIT } from './items.js';
 
 export function countOf(text) {
   const count = Math.round(Number(text));
@@ -130,7 +130,7 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
-    focus: null,      // { target or selector, select, scroll }: where a key or a click sends the focus
+    focus: null,      // { on, letter or id, select, scroll }: where a key or a click sends the focus
     counted: false,   // whether the odds of every category are counted
     printing: null,   // 'history' on paper in place of the draw, 'counting' its chances first, or null
     localLink: null,  // the shown draw whose link was copied from a page on disk
@@ -144,10 +144,10 @@ export class PageState {
   // The keys whose values the store keeps.
   static KEPT = ['seedText', 'count', 'log'];
 
-  constructor(store, opening, render, historyOf) {
+  constructor(store, opening, renderPage, historyOf) {
     this.store = store;
     this.current = opening;
-    this.render = render;
+    this.renderPage = renderPage;
     this.historyOf = historyOf;
     this.rendering = false;
   }
@@ -156,10 +156,10 @@ export class PageState {
     return this.current;
   }
 
-  // The one way the state changes: the changed keys, then the page drawn.
+  // The one way the state changes: the changed keys, then the page rendered.
   // What the store keeps is merged there with what other tabs kept.
   change(changes) {
-    if (this.rendering) throw new Error('the state was changed while the page was drawn');
+    if (this.rendering) throw new Error('the state was changed while the page was rendered');
     const next = { ...this.current, ...changes };
     if (PageState.KEPT.some((key) => key in changes)) {
       const { kept, log } = this.store.save(next);
@@ -167,13 +167,13 @@ export class PageState {
       if (!HistoryLog.same(log, this.current.log)) Object.assign(next, { log, history: this.historyOf(log) });
     }
     this.current = next;
-    this.draw();
+    this.render();
   }
 
-  draw() {
+  render() {
     this.rendering = true;
     try {
-      this.render(this.current);
+      this.renderPage(this.current);
     } finally {
       this.rendering = false;
     }
