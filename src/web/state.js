@@ -112,26 +112,29 @@ export function historyItems(itemOf) {
 // seed and a count of 1. `historyOf` gives the history of a log.
 export function openingState({ read, kept, found }, aside, seedText, historyOf) {
   return {
+    // Kept: what the store keeps, and what follows from it.
     seedText: read.seedText ?? seedText,
     count: read.count ?? 1,
     log: read.records,  // every draw kept, HistoryLog's records
     history: historyOf(read.records),  // the live ones with their items, newest first
-    kept,             // false once the browser has refused to keep the history
+    stored: kept,     // false once the browser has refused to keep the history
     storage: { found, aside },  // what the store could not read, and the texts it put aside
-    undo: null,       // { text, ids, after }: what Undo brings back, for a while, and where the focus goes then
-    notice: '',       // what the last import did
-    shown: null,      // the draw on the screen: { seed, letter, count, pile, rolls }
-    seedCounts: undefined,  // the seed that counts in seedText, where it holds one
-    problem: '',      // why nothing is drawn
-    hint: '',         // what the keyboard's last key did
+    // Counted: the workers' answers.
     chances: new Map(),  // itemKey → the item's row of the odds, null while it is counted
     wholes: new Map(),   // itemKey → { seeds } that give the whole item (null: its row names it whole),
                          //   null while they are counted
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
+    everyCategory: false,  // whether the odds of every category are counted
+    // Passing: what the screen shows for now.
+    shown: null,      // the draw on the screen: { seed, letter, count, pile, rolls }
+    seedCounts: undefined,  // the seed that counts in seedText, where it holds one
+    problem: '',      // why nothing is drawn
+    hint: '',         // what the keyboard's last key did
+    undo: null,       // { text, ids, after }: what Undo brings back, for a while, and where the focus goes then
+    notice: '',       // what the last import did
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
     focus: null,      // { on, letter or id, select, scroll }: where a key or a click sends the focus
-    counted: false,   // whether the odds of every category are counted
     printing: null,   // 'history' on paper in place of the draw, 'counting' its chances first, or null
     localLink: null,  // the shown draw whose link was copied from a page on disk
     categoryStop: undefined,  // the category button that the Tab key stops at: the last drawn, at first the first
@@ -140,16 +143,39 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
   };
 }
 
+// The state in three parts: { kept, counted, passing }. Each change names
+// its keys alone; the state puts each in its part.
 export class PageState {
+  static PARTS = {
+    kept: ['seedText', 'count', 'log', 'history', 'stored', 'storage'],
+    counted: ['chances', 'wholes', 'odds', 'search', 'everyCategory'],
+    passing: ['shown', 'seedCounts', 'problem', 'hint', 'undo', 'notice', 'copied', 'focus', 'printing', 'localLink',
+      'categoryStop', 'oddsOpen', 'buttonsInView'],
+  };
+
+  static PART_OF = new Map(Object.entries(PageState.PARTS).flatMap(([part, keys]) => keys.map((key) => [key, part])));
+
   // The keys whose values the store keeps.
-  static KEPT = ['seedText', 'count', 'log'];
+  static STORED = ['seedText', 'count', 'log'];
 
   constructor(store, opening, renderPage, historyOf) {
     this.store = store;
-    this.current = opening;
+    this.current = PageState.withChanges({ kept: {}, counted: {}, passing: {} }, opening);
     this.renderPage = renderPage;
     this.historyOf = historyOf;
     this.rendering = false;
+  }
+
+  // The state with the changed keys, each part that changed a new object.
+  static withChanges(state, changes) {
+    const next = { ...state };
+    for (const [key, value] of Object.entries(changes)) {
+      const part = PageState.PART_OF.get(key);
+      if (!part) throw new Error(`the state holds no ${key}`);
+      if (next[part] === state[part]) next[part] = { ...state[part] };
+      next[part][key] = value;
+    }
+    return next;
   }
 
   get() {
@@ -160,11 +186,11 @@ export class PageState {
   // What the store keeps is merged there with what other tabs kept.
   change(changes) {
     if (this.rendering) throw new Error('the state was changed while the page was rendered');
-    const next = { ...this.current, ...changes };
-    if (PageState.KEPT.some((key) => key in changes)) {
-      const { kept, log } = this.store.save(next);
-      next.kept = next.kept && kept;
-      if (!HistoryLog.same(log, this.current.log)) Object.assign(next, { log, history: this.historyOf(log) });
+    const next = PageState.withChanges(this.current, changes);
+    if (PageState.STORED.some((key) => key in changes)) {
+      const { kept, log } = this.store.save(next.kept);
+      next.kept.stored = next.kept.stored && kept;
+      if (!HistoryLog.same(log, this.current.kept.log)) Object.assign(next.kept, { log, history: this.historyOf(log) });
     }
     this.current = next;
     this.render();

@@ -59,7 +59,6 @@ export class PageView {
     this.document = document;
     this.categories = categories;
     this.rendered = new Map();       // part → the state it was last rendered from
-    this.written = new Map();        // field → the value last written into it
     this.entryItems = new WeakMap();  // an entry's element → its item
     this.historyEntries = new Map();  // a history entry's id → its element, made once
     this.canShare = typeof navigator.share === 'function';
@@ -323,28 +322,58 @@ export class PageView {
     return true;
   }
 
+  // Each part of the page with the values it is rendered from, in the order
+  // rendered: a part is rendered again only where one of them changed, and
+  // this is the one place that asks. A part's values are read as its turn
+  // comes, after the parts before it are rendered.
+  parts({ kept, counted, passing }) {
+    const drawnKey = passing.shown && itemKey(passing.shown.pile[0]);
+    return [
+      ['seed-field', () => [kept.seedText], () => this.renderSeedField(kept.seedText)],
+      ['count-field', () => [kept.count], () => this.renderCountField(kept.count)],
+      ['field-notes', () => [passing.seedCounts, passing.problem, passing.hint], () => this.renderFieldNotes(passing)],
+      ['shown', () => [passing.shown], () => this.renderShown(passing.shown)],
+      ['history', () => [kept.history], () => this.renderHistory(kept.history)],
+      ['odds', () => [counted.odds], () => this.renderOdds(counted.odds)],
+      ['search', () => [counted.search], () => this.renderSearch(counted.search)],
+      ['chances', () => [counted.chances], () => this.renderChances(counted.chances)],
+      ['drawn-chance', () => [this.$('chance'), drawnKey && counted.chances.get(drawnKey), drawnKey && counted.wholes.get(drawnKey)],
+        (line, row, whole) => this.renderDrawnChance(line, row, whole)],
+      ['copied', () => [passing.copied], () => this.renderCopied(passing.copied)],
+      ['storage', () => [kept.stored, kept.storage], () => this.renderStorage(kept)],
+      ['notice', () => [passing.undo, passing.notice], () => this.renderNotice(passing)],
+      ['category-stop', () => [passing.categoryStop], () => this.renderCategoryStop(passing.categoryStop)],
+      ['focus', () => [passing.focus], () => this.renderFocus(passing.focus)],
+      ['every-category', () => [counted.everyCategory], () => this.renderEveryCategory(counted.everyCategory)],
+      ['link-note', () => [passing.localLink !== null && passing.localLink === passing.shown],
+        (local) => this.renderLinkNote(local)],
+      ['printing', () => [passing.printing, kept.history], () => this.renderPrinting(passing.printing, kept.history)],
+      ['announcement', () => [passing.shown, this.announcement(passing.shown, counted)],
+        (shown, text) => this.renderAnnouncement(text)],
+      ['phone-parts', () => [passing.oddsOpen, passing.shown, passing.buttonsInView],
+        () => this.renderPhoneParts(passing)],
+      ['drawn-row', () => this.drawnRowValues(), (complete, mark) => complete && this.renderDrawnRow(mark)],
+    ];
+  }
+
   render(state) {
     this.state = state;
-    this.renderFields(state);
-    if (this.changed('shown', state.shown)) this.renderShown(state.shown);
-    if (this.changed('history', state.history)) this.renderHistory(state.history);
-    if (this.changed('odds', state.odds)) this.renderOdds(state.odds);
-    if (this.changed('search', state.search)) this.renderSearch(state.search);
-    if (this.changed('chances', state.chances)) this.renderChances(state.chances);
-    this.renderDrawnChance(state);
-    if (this.changed('copied', state.copied)) this.renderCopied(state.copied);
-    if (this.changed('storage', state.kept, state.storage)) this.renderStorage(state);
-    if (this.changed('notice', state.undo, state.notice)) this.renderNotice(state);
-    if (this.changed('category-stop', state.categoryStop)) this.renderCategoryStop(state.categoryStop);
-    if (this.changed('focus', state.focus)) this.renderFocus(state.focus);
-    if (this.changed('counted', state.counted) && state.counted) this.document.body.dataset.counted = 'true';
-    this.renderLinkNote(state);
-    if (this.changed('printing', state.printing, state.history)) this.renderPrinting(state);
-    this.renderAnnouncement(state);
-    this.renderPhoneParts(state);
-    this.markDrawnRow();
+    this.partsOf = this.parts(state);
+    for (const [part, values, render] of this.partsOf) this.renderPart(part, values, render);
     // Measured once the page is rendered whole, so that it is laid out once.
     if (this.itemToView) this.bringItemIntoView();
+  }
+
+  renderPart(part, values, render) {
+    const now = values();
+    if (this.changed(part, ...now)) render(...now);
+  }
+
+  // A part whose values change between renderings (the odds' rows come a
+  // slice a frame), rendered as render() would.
+  renderAgain(name) {
+    const [part, values, render] = this.partsOf.find(([candidate]) => candidate === name);
+    this.renderPart(part, values, render);
   }
 
   markReady() {
@@ -357,19 +386,22 @@ export class PageView {
   // asks for); a field changed with no input event keeps its text while the
   // state's value stays.
   writeField(field, value, reading = (text) => text) {
-    if (value === this.written.get(field)) return;
-    this.written.set(field, value);
     const editing = this.document.activeElement === field && reading(field.value) !== value;
     if (!editing) field.value = value;
   }
 
+  renderSeedField(seedText) {
+    this.writeField(this.$('seed'), seedText);
+  }
+
+  renderCountField(count) {
+    this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
+  }
+
   // A text written anew, even the same, is laid out anew: what has not
   // changed is left alone.
-  renderFields({ seedText, count, seedCounts, problem, hint }) {
+  renderFieldNotes({ seedCounts, problem, hint }) {
     const seedField = this.$('seed');
-    this.writeField(seedField, seedText);
-    this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
-    if (!this.changed('field-notes', seedCounts, problem, hint)) return;
     this.$('seed-value').textContent = seedCounts === undefined ? '' : `Seed that counts: ${seedCounts}`;
     this.$('seed-error').textContent = problem;
     this.$('seed-error').hidden = problem === '';
@@ -490,7 +522,6 @@ export class PageView {
   // What a phone shows alone: the toggle of the odds, and the bar to draw
   // again while the category buttons are out of view.
   renderPhoneParts({ oddsOpen, shown, buttonsInView }) {
-    if (!this.changed('phone-parts', oddsOpen, shown, buttonsInView)) return;
     const toggle = this.$('odds-toggle');
     toggle.setAttribute('aria-expanded', String(oddsOpen));
     toggle.textContent = oddsOpen ? 'Hide the odds' : 'Show the odds';
@@ -500,10 +531,10 @@ export class PageView {
 
   // What the page found in the browser's storage, and each text that it
   // put aside, to download or discard.
-  renderStorage({ kept, storage: { found, aside } }) {
-    const lines = kept ? storageFindings(found) : [NOTHING_KEPT];
+  renderStorage({ stored, storage: { found, aside } }) {
+    const lines = stored ? storageFindings(found) : [NOTHING_KEPT];
     const paragraphs = lines.map((line) => element('p', line));
-    for (const { key, length } of kept ? aside : []) {
+    for (const { key, length } of stored ? aside : []) {
       const paragraph = element('p', asideText(key === Store.KEY, length));
       const controls = element('div', undefined, 'aside-controls');
       controls.append(...[['Download it', 'download'], ['Discard it', 'discard']].map(([text, name]) => {
@@ -543,7 +574,7 @@ export class PageView {
   // at once.
   placeEntries(list, history) {
     inSlices(history.length, HISTORY_SLICE, (from, end) => this.placeEntriesFrom(list, history, from, end),
-      () => this.state.history === history);
+      () => this.state.kept.history === history);
   }
 
   placeEntriesFrom(list, history, from, end) {
@@ -573,7 +604,7 @@ export class PageView {
   // A line made after its count came in, such as a history entry placed in
   // a later slice, shows it at once; the others wait for it.
   waitForChance(line, key) {
-    const row = this.state.chances.get(key);
+    const row = this.state.counted.chances.get(key);
     if (row) {
       showChance(line, row);
       return;
@@ -594,12 +625,8 @@ export class PageView {
 
   // The drawn item's chance: its row's count, and where the row leaves out
   // lines of the item, the count of the whole item.
-  renderDrawnChance({ shown, chances, wholes }) {
-    const line = this.$('chance');
-    const key = shown && itemKey(shown.pile[0]);
-    const row = key && chances.get(key);
-    const whole = key && wholes.get(key);
-    if (!line || !row || !this.changed('drawn-chance', line, row, whole)) return;
+  renderDrawnChance(line, row, whole) {
+    if (!line || !row) return;
     line.dataset.count = row.count;
     if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
     line.textContent = chanceText(row, whole);
@@ -625,7 +652,7 @@ export class PageView {
   // The history goes on paper once its chances are counted, every entry of
   // it, even those still to come a slice a frame; its control keeps the
   // focus meanwhile.
-  renderPrinting({ printing, history }) {
+  renderPrinting(printing, history) {
     const control = this.$('print-history');
     control.textContent = printing === 'counting' ? 'Counting its chances…' : 'Print history';
     control.disabled = history.length === 0;
@@ -638,10 +665,8 @@ export class PageView {
   }
 
   // Told once, as it comes.
-  renderLinkNote({ localLink, shown }) {
+  renderLinkNote(local) {
     const note = this.$('link-note');
-    const local = localLink !== null && localLink === shown;
-    if (!this.changed('link-note', local)) return;
     note.textContent = local ? LOCAL_LINK : '';
     note.hidden = !local;
   }
@@ -662,16 +687,24 @@ export class PageView {
     if (focus.scroll) target.scrollIntoView({ block: 'nearest' });
   }
 
-  // Once every chance of the shown draw is in, the draw is told whole.
-  renderAnnouncement({ shown, chances, wholes }) {
-    if (!shown || this.rendered.get('announced') === shown) return;
+  // Once every chance of the shown draw is in, the draw is told whole: its
+  // text, or null before.
+  announcement(shown, { chances, wholes }) {
+    if (!shown) return null;
     const rows = shown.pile.map((item) => chances.get(itemKey(item)));
     const whole = wholes.get(itemKey(shown.pile[0]));
-    if (rows.some((row) => !row) || whole === null) return;
-    this.rendered.set('announced', shown);
-    this.$('announcement').textContent = shown.pile.map((item, at) =>
+    if (rows.some((row) => !row) || whole === null) return null;
+    return shown.pile.map((item, at) =>
       `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
       + chanceText(rows[at], at === 0 ? whole : undefined)).join(' ');
+  }
+
+  renderAnnouncement(text) {
+    if (text !== null) this.$('announcement').textContent = text;
+  }
+
+  renderEveryCategory(everyCategory) {
+    if (everyCategory) this.document.body.dataset.counted = 'true';
   }
 
   // The rows go in a slice at a time, so that a category of a thousand
@@ -684,9 +717,9 @@ export class PageView {
     this.oddsComplete = null;
     inSlices(rows.length, ODDS_SLICE, (from, end) => {
       body.append(...rows.slice(from, end).map((row) => this.oddsRow(row, most)));
-    }, () => this.state.odds === odds, () => {
+    }, () => this.state.counted.odds === odds, () => {
       this.oddsComplete = odds;
-      this.markDrawnRow();
+      this.renderAgain('drawn-row');
     });
     this.$('odds-caption').textContent = !odds ? 'Draw an item to see the odds of its category.'
       : !odds.rows ? `${this.categories.name(odds.letter)}: counting…`
@@ -705,14 +738,20 @@ export class PageView {
     return tableRow;
   }
 
-  // The shown item's row stands out, with a few rows above it in view.
-  markDrawnRow() {
-    const { shown, odds, chances, oddsOpen } = this.state;
-    if (this.oddsComplete !== odds) return;
+  // The drawn row's values: whether the odds' rows are all in, the item of
+  // the row to mark (null for none), the odds and whether they are open: a
+  // box that opens scrolls to the drawn row anew, since a closed one has no
+  // rows to scroll by.
+  drawnRowValues() {
+    const { passing: { shown, oddsOpen }, counted: { odds, chances } } = this.state;
+    if (this.oddsComplete !== odds) return [false];
     const drawnRow = shown && chances.get(itemKey(shown.pile[0]));
     const mark = odds && odds.rows && drawnRow && odds.letter === shown.letter ? drawnRow.item : null;
-    // A box that opens scrolls to the drawn row anew: a closed one has no rows to scroll by.
-    if (!this.changed('drawn-row', mark, odds, oddsOpen)) return;
+    return [true, mark, odds, oddsOpen];
+  }
+
+  // The shown item's row stands out, with a few rows above it in view.
+  renderDrawnRow(mark) {
     const tableRows = [...this.$('odds').tBodies[0].rows];
     const drawnAt = mark === null ? -1 : tableRows.findIndex((tableRow) => tableRow.cells[2].textContent === mark);
     tableRows.forEach((tableRow, at) => {
