@@ -8,8 +8,8 @@ import { HistoryLog } from './history_log.js';
 import { itemKey, itemOf, wrapSeed } from './items.js';
 import { Store, countOf } from './state.js';
 import {
-  COPIED, COPY_FAILED, PRESS_A_LETTER, clearedText, deletedText, importedText, letterHintText, notImportedText,
-  programStopsText, runTimeErrorText, tooLargeText,
+  COPIED, COPY_FAILED, PRESS_A_LETTER, clearedText, deletedText, entryLabel, importedText, letterHintText,
+  notImportedText, programStopsText, runTimeErrorText, tooLargeText,
 } from './words.js';
 
 const FOUND_LIMIT = 200;
@@ -214,7 +214,8 @@ export class PageActions {
     });
     view.bindClear(() => this.clear());
     view.bindUndo(() => this.undo());
-    view.bindNote((item, note) => this.change({ log: HistoryLog.annotate(this.state.get().kept.log, item.id, note, Date.now()) }));
+    view.bindNote((item, note) =>
+      this.change({ log: HistoryLog.annotate(this.state.get().kept.log, item.id, note, Date.now()) }));
     view.bindExport((format) => this.exportHistory(format));
     view.bindImport((file) => this.importFile(file));
     view.bindAsideAction((action, key) => this.asideAction(action, key));
@@ -300,7 +301,7 @@ export class PageActions {
   }
 
   described(item) {
-    return { label: `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`, item: item.text };
+    return { label: entryLabel(item.seed, this.categories.name(item.letter, item.category)), item: item.text };
   }
 
   // Deletes entries with an Undo that stays for a while and until the next

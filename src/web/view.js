@@ -8,7 +8,9 @@ import { HistoryLog } from './history_log.js';
 import { itemKey, shownText } from './items.js';
 import { Store, countOf } from './state.js';
 import {
-  ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, asideText, chanceText, foundSummary, numberFormat, storageFindings,
+  COUNTING_CHANCE, ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, NOTHING_SHOWN, OPEN_LINE, SEARCHING, TYPE_SOME_TEXT,
+  asideText, chanceText, drawAnotherText, entryLabel, foundSummary, noteLabel, oddsCaption, oddsToggleText, printText,
+  seedCountsText, storageFindings,
 } from './words.js';
 
 const ODDS_SLICE = 25;
@@ -337,7 +339,8 @@ export class PageView {
       ['odds', () => [counted.odds], () => this.renderOdds(counted.odds)],
       ['search', () => [counted.search], () => this.renderSearch(counted.search)],
       ['chances', () => [counted.chances], () => this.renderChances(counted.chances)],
-      ['drawn-chance', () => [this.$('chance'), drawnKey && counted.chances.get(drawnKey), drawnKey && counted.wholes.get(drawnKey)],
+      ['drawn-chance',
+        () => [this.$('chance'), drawnKey && counted.chances.get(drawnKey), drawnKey && counted.wholes.get(drawnKey)],
         (line, row, whole) => this.renderDrawnChance(line, row, whole)],
       ['copied', () => [passing.copied], () => this.renderCopied(passing.copied)],
       ['storage', () => [kept.stored, kept.storage], () => this.renderStorage(kept)],
@@ -402,7 +405,7 @@ export class PageView {
   // changed is left alone.
   renderFieldNotes({ seedCounts, problem, hint }) {
     const seedField = this.$('seed');
-    this.$('seed-value').textContent = seedCounts === undefined ? '' : `Seed that counts: ${seedCounts}`;
+    this.$('seed-value').textContent = seedCountsText(seedCounts);
     this.$('seed-error').textContent = problem;
     this.$('seed-error').hidden = problem === '';
     if (problem) seedField.setAttribute('aria-invalid', 'true'); else seedField.removeAttribute('aria-invalid');
@@ -419,7 +422,7 @@ export class PageView {
     entry.dataset.letter = item.letter;
     this.entryItems.set(entry, item);
     const heading = element('div', undefined, 'entry-heading');
-    const label = element('span', `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`,
+    const label = element('span', entryLabel(item.seed, this.categories.name(item.letter, item.category)),
       'entry-label');
     const controls = element('span', undefined, 'entry-actions');
     controls.append(...actions.map((action) => this.entryButton(item, action)));
@@ -428,11 +431,11 @@ export class PageView {
     text.append(...shownText(item.text).split(/(?<=\n)/).map(itemLine));
     entry.append(heading, text);
     if (!item.text.endsWith('\n')) {
-      entry.append(element('p', 'The last line is left open: at the console, the next prompt continues it.',
+      entry.append(element('p', OPEN_LINE,
         'help open-line'));
     }
     if (chance) {
-      const chanceLine = element('p', 'Counting its chance…', 'chance');
+      const chanceLine = element('p', COUNTING_CHANCE, 'chance');
       // The drawn item's chance is rendered apart, with its whole item's count.
       if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, itemKey(item));
       entry.append(chanceLine);
@@ -461,7 +464,7 @@ export class PageView {
     const field = element('input', undefined, 'note');
     Object.assign(field, { type: 'text', value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off',
       placeholder: 'who got it, where it is' });
-    field.setAttribute('aria-label', `Note on seed ${item.seed}, ${this.categories.label(item.letter)}`);
+    field.setAttribute('aria-label', noteLabel(item.seed, this.categories.label(item.letter)));
     const label = element('label', undefined, 'note-field');
     label.append(element('span', 'Note'), field);
     return label;
@@ -502,7 +505,7 @@ export class PageView {
     const [first, ...rest] = shown ? shown.pile : [];
     this.$('shown').replaceChildren(...(first
       ? [this.itemEntry(first, { tag: 'div', ids: true }), this.rollsSection(shown.rolls)]
-      : [element('p', 'Type a seed and pick a category.', 'help'), this.emptyItem()]));
+      : [element('p', NOTHING_SHOWN, 'help'), this.emptyItem()]));
     this.$('pile').replaceChildren(...rest.map((item) => this.itemEntry(item)));
     this.$('copy-link').hidden = !shown;
     this.$('copy-pile').hidden = !shown || shown.count === 1;
@@ -524,9 +527,9 @@ export class PageView {
   renderPhoneParts({ oddsOpen, shown, buttonsInView }) {
     const toggle = this.$('odds-toggle');
     toggle.setAttribute('aria-expanded', String(oddsOpen));
-    toggle.textContent = oddsOpen ? 'Hide the odds' : 'Show the odds';
+    toggle.textContent = oddsToggleText(oddsOpen);
     this.$('draw-bar').hidden = !shown || buttonsInView;
-    if (shown) this.$('draw-another').textContent = `New seed, ${this.categories.name(shown.letter)}`;
+    if (shown) this.$('draw-another').textContent = drawAnotherText(this.categories.name(shown.letter));
   }
 
   // What the page found in the browser's storage, and each text that it
@@ -654,7 +657,7 @@ export class PageView {
   // focus meanwhile.
   renderPrinting(printing, history) {
     const control = this.$('print-history');
-    control.textContent = printing === 'counting' ? 'Counting its chances…' : 'Print history';
+    control.textContent = printText(printing);
     control.disabled = history.length === 0;
     if (printing !== 'history') {
       delete this.document.body.dataset.print;
@@ -695,7 +698,7 @@ export class PageView {
     const whole = wholes.get(itemKey(shown.pile[0]));
     if (rows.some((row) => !row) || whole === null) return null;
     return shown.pile.map((item, at) =>
-      `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
+      `${entryLabel(item.seed, this.categories.name(item.letter, item.category))}: ${shownText(item.text)}. `
       + chanceText(rows[at], at === 0 ? whole : undefined)).join(' ');
   }
 
@@ -721,9 +724,7 @@ export class PageView {
       this.oddsComplete = odds;
       this.renderAgain('drawn-row');
     });
-    this.$('odds-caption').textContent = !odds ? 'Draw an item to see the odds of its category.'
-      : !odds.rows ? `${this.categories.name(odds.letter)}: counting…`
-        : `${this.categories.name(odds.letter)}: ${numberFormat.format(rows.length)} items`;
+    this.$('odds-caption').textContent = oddsCaption(odds, odds && this.categories.name(odds.letter), rows.length);
   }
 
   oddsRow(row, most) {
@@ -773,8 +774,8 @@ export class PageView {
   renderSearch(search) {
     const summary = this.$('found-summary');
     const answer = search && search.answer;
-    summary.textContent = !search ? '' : search.empty ? 'Type some of the item’s text.'
-      : !answer ? 'Searching every seed…' : this.foundSummary(search, answer);
+    summary.textContent = !search ? '' : search.empty ? TYPE_SOME_TEXT
+      : !answer ? SEARCHING : this.foundSummary(search, answer);
     if (answer) {
       summary.dataset.matches = answer.matches;
       summary.dataset.seeds = answer.seeds;

@@ -87,7 +87,8 @@ test('overlong stored values are cut to their limits, and what was cut is told',
 
 test('each stored field at the bounds of its rule', () => {
   const entry = (fields) => ({ id: 'e1', at: 5, seed: 2, letter: 'b', ...fields });
-  const readsEntry = (fields) => Log.readStored(JSON.stringify({ history: [entry(fields)] }), isLetter).wrong.length === 0;
+  const readsEntry = (fields) =>
+    Log.readStored(JSON.stringify({ history: [entry(fields)] }), isLetter).wrong.length === 0;
   for (const [fields, reads] of [
     [{ seed: -32768 }, true], [{ seed: 32767 }, true], [{ seed: -32769 }, false], [{ seed: 32768 }, false],
     [{ id: 'a'.repeat(32) }, true], [{ id: 'a'.repeat(33) }, false], [{ id: '' }, false], [{ id: 'A1' }, false],

@@ -26,12 +26,14 @@ test('an address names a draw only within the bounds of each part', () => {
   }
   for (const [hash, part] of [
     ['#seed=42&letter=a&count=0', 'count “0”'], ['#seed=42&letter=a&count=21', 'count “21”'],
-    ['#seed=42&letter=a&count=100', 'count “100”'], ['#seed=42&letter=a&count=020', 'count “020”'], ['#seed=42&letter=a&count=2.5', 'count “2.5”'],
+    ['#seed=42&letter=a&count=100', 'count “100”'], ['#seed=42&letter=a&count=020', 'count “020”'],
+    ['#seed=42&letter=a&count=2.5', 'count “2.5”'],
     ['#seed=42&letter=q', 'letter “q”'], ['#seed=42&letter=ab', 'letter “ab”'], ['#seed=42', 'letter “”'],
     ['#seed=&letter=a', 'seed: It names no seed.'], ['#seed=4x&letter=a', 'seed: “4x” is not a whole number.'],
     ['#seed=2147483648&letter=a', 'seed: “2147483648” is not a whole number.'],
   ]) {
-    assert.match(addresses.read(hash).problem ?? '', new RegExp(`^The address’s ${part.replace(/[.$]/g, '\\$&')}`), hash);
+    const told = new RegExp(`^The address’s ${part.replace(/[.$]/g, '\\$&')}`);
+    assert.match(addresses.read(hash).problem ?? '', told, hash);
   }
   assert.deepEqual(addresses.read('#odds'), {});
   assert.equal(addressOf({ seed: 7, letter: 'd', count: 1 }), '#seed=7&letter=d');
