@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -89,6 +90,19 @@ int RunSession(ByteSource& source, ByteSink& sink) {
     return 0;
   } catch (const RuntimeStop& stop) {
     ReportStop(output, stop);
+    return stop.code;
+  }
+}
+
+int WriteReported(ByteSink& sink, std::string_view text) {
+  // On the heap: a text needs no buffer on the stack.
+  const auto output = std::make_unique<Output>(sink);
+  try {
+    output->Text(text);
+    output->Flush();
+    return 0;
+  } catch (const RuntimeStop& stop) {
+    ReportStop(*output, stop);
     return stop.code;
   }
 }
