@@ -5,7 +5,8 @@
 # such line or the block's end: what COMMAND prints, standard output and
 # standard error together. The README's examples stand in fenced blocks
 # tagged "console"; a manual page's in its .EX blocks that begin with "$ ",
-# written in roff and read as man shows them.
+# written in roff and read as man shows them. A command's "./build/" stands
+# for the folder of the programs under test.
 #   examples_test.sh PROGRAMS_FOLDER FILE...
 set -u
 programs=$1
@@ -61,6 +62,7 @@ for file in "$@"; do
     if [[ $line == '$ '* ]]; then
       run_example
       command=${line#'$ '}
+      command=${command//.\/build\//}
       expected=
       where="$file:$number"
     elif [[ -n $command ]]; then
