@@ -2,11 +2,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "dialogue/main_loop.hpp"
 #include "dialogue/posix_streams.hpp"
-#include "dice/runtime_stop.hpp"
+#include "program_notice.hpp"
 
 namespace {
 
@@ -42,20 +44,19 @@ void InstallSignalHandlers() {
   sigaction(SIGINT, &interrupt, nullptr);
 }
 
-// The text of --help or --version; a refused write ends with its code.
-int WriteText(std::string_view text) {
-  magic_item::FileDescriptorSink sink(STDOUT_FILENO);
-  try {
-    sink.Write(text);
-    return 0;
-  } catch (const magic_item::RuntimeStop& stop) {
-    return stop.code;
-  }
-}
+constexpr std::string_view kVersion = "magic-item " MAGIC_ITEM_VERSION "\n";
 
-int Answer(std::string_view option) {
-  if (option == "--help") return WriteText(kHelp);
-  if (option == "--version") return WriteText("magic-item " MAGIC_ITEM_VERSION "\n");
+// As GNU programs do, the first --help or --version answers whatever else is
+// given, up to a "--"; the dialogue takes no other argument.
+int Answer(std::span<char*> arguments) {
+  magic_item::FileDescriptorSink sink(STDOUT_FILENO);
+  for (const std::string_view argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help") return magic_item::WriteReported(sink, kHelp);
+    if (argument == "--version") {
+      return magic_item::WriteReported(sink, std::string(kVersion) + std::string(magic_item::kCopyrightAndLicence));
+    }
+  }
   std::fputs("magic-item: takes no arguments but --help or --version\n", stderr);
   return kUsageError;
 }
@@ -64,7 +65,7 @@ int Answer(std::string_view option) {
 
 int main(int argc, char** argv) {
   InstallSignalHandlers();
-  if (argc > 1) return Answer(argc == 2 ? argv[1] : "");
+  if (argc > 1) return Answer(std::span(argv + 1, argv + argc));
   magic_item::FileDescriptorSource input(STDIN_FILENO);
   magic_item::FileDescriptorSink output(STDOUT_FILENO);
   return magic_item::RunSession(input, output);

@@ -3,7 +3,7 @@
 # its manual page is in place, and that the rest is where the README says.
 #
 # Variables: BUILD_DIR, CONFIG, PREFIX, BINDIR, MANDIR, DOCDIR, DATADIR,
-# MANUAL (the page as it stands in the sources); WEB_PAGE (the built web
+# MANUAL (the manual page as the build configured it); WEB_PAGE (the built web
 # page) when the page is built, which then must be installed too, with the
 # site folder beside it.
 foreach(variable BUILD_DIR PREFIX BINDIR MANDIR DOCDIR DATADIR MANUAL)
@@ -83,8 +83,20 @@ if(differs)
   message(FATAL_ERROR "the installed manual page ${page} differs from ${MANUAL}")
 endif()
 
-foreach(installed "${BINDIR}/magic-item-catalog${CMAKE_EXECUTABLE_SUFFIX}" "${MANDIR}/man6/magic-item-catalog.6"
-                  "${DOCDIR}/LICENSE" "${DATADIR}/bash-completion/completions/magic-item-catalog")
+set(installed_files "${BINDIR}/magic-item-catalog${CMAKE_EXECUTABLE_SUFFIX}" "${MANDIR}/man6/magic-item-catalog.6"
+    "${DOCDIR}/LICENSE" "${DOCDIR}/odds.md" "${DATADIR}/applications/magic-item.desktop"
+    "${DATADIR}/metainfo/example.c_seed_1cf2c617.magic_item.metainfo.xml")
+foreach(program magic-item magic-item-catalog)
+  list(APPEND installed_files "${DATADIR}/bash-completion/completions/${program}"
+    "${DATADIR}/zsh/vendor-completions/_${program}" "${DATADIR}/fish/vendor_completions.d/${program}.fish")
+endforeach()
+if(WEB_PAGE)
+  list(APPEND installed_files "${DATADIR}/applications/magic-item-web.desktop"
+    "${DATADIR}/metainfo/example.c_seed_1cf2c617.magic_item_page.metainfo.xml"
+    "${DATADIR}/icons/hicolor/192x192/apps/magic-item.png" "${DATADIR}/icons/hicolor/512x512/apps/magic-item.png"
+    "${DATADIR}/icons/hicolor/scalable/apps/magic-item.svg")
+endif()
+foreach(installed IN LISTS installed_files)
   if(NOT EXISTS "${PREFIX}/${installed}")
     message(FATAL_ERROR "nothing installed at ${PREFIX}/${installed}")
   endif()

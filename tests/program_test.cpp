@@ -216,19 +216,58 @@ TEST(Program, StartedWithCtrlCIgnoredKeepsIgnoringIt) {
   EXPECT_EQ(seen, std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\nPlease enter a seed: \n");
 }
 
-TEST(Program, AnswersHelpAndVersion) {
-  const ProgramResult version = RunProgram("", {.arguments = {"--version"}});
-  EXPECT_EQ(version.output, "magic-item " MAGIC_ITEM_VERSION "\n");
-  EXPECT_EQ(version.status, 0);
-  const ProgramResult help = RunProgram("", {.arguments = {"--help"}});
-  EXPECT_TRUE(help.output.starts_with("usage: magic-item [--help | --version]\n")) << help.output;
-  EXPECT_EQ(help.status, 0);
+constexpr std::string_view kVersion =
+    "magic-item " MAGIC_ITEM_VERSION "\n"
+    "Copyright (C) 2026 Seed 1cf2c617 maintainers\n"
+    "License Expat (MIT): <https://spdx.org/licenses/MIT.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+constexpr std::string_view kHelpStart = "usage: magic-item [--help | --version]\n";
+
+// The first --help or --version answers whatever else is given, with no
+// dialogue and status 0.
+TEST(Program, AnswersHelpAndVersionWhateverElseIsGiven) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--version"}, {"--version", "--help"}, {"17", "--version"}, {"-h", "--version", "x"}}) {
+    const ProgramResult version = RunProgram("17\nd\n", {.arguments = arguments});
+    EXPECT_EQ(version.output, kVersion) << arguments[0];
+    EXPECT_EQ(version.status, 0) << arguments[0];
+  }
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"}, {"--help", "--version"}, {"x", "--help"}}) {
+    const ProgramResult help = RunProgram("17\nd\n", {.arguments = arguments});
+    EXPECT_TRUE(help.output.starts_with(kHelpStart)) << help.output;
+    EXPECT_EQ(help.status, 0) << arguments[0];
+  }
 }
 
-// Any other argument: one line on standard error, status 2, no dialogue.
+// A refused write of the help or the version stops as a session's does: a
+// full device with 101, a file past its size limit with 27 after what fitted.
+TEST(Program, RefusedWriteOfHelpOrVersionStopsWithItsCode) {
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(RunProgram("", {.arguments = {"--help"}, .output_descriptor = full}).status, 101);
+  EXPECT_EQ(RunProgram("", {.arguments = {"--version"}, .output_descriptor = full}).status, 101);
+  close(full);
+  char path[] = "/tmp/magic-item-help-limit-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  unlink(path);
+  const ProgramResult result = RunProgram("", {.arguments = {"--version"}, .output_descriptor = file, .file_size_limit = 20});
+  std::string written(100, '\0');
+  const ssize_t length = pread(file, written.data(), written.size(), 0);
+  close(file);
+  EXPECT_EQ(result.status, 27);
+  ASSERT_EQ(length, 20);
+  written.resize(20);
+  EXPECT_EQ(written, kVersion.substr(0, 20));
+}
+
+// Any other argument, or "--" before --help: one line on standard error,
+// status 2, no dialogue.
 TEST(Program, AnyOtherArgumentIsAUsageError) {
   for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"-h"}, {"17"}, {""}, {"--version", "--help"}, {"--help", "x"}}) {
+       std::vector<std::vector<std::string>>{{"-h"}, {"17"}, {""}, {"--", "--help"}, {"-h", "x"}}) {
     int errors[2];
     ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
     const ProgramResult result = RunProgram("17\nd\n", {.arguments = arguments, .error_descriptor = errors[1]});

@@ -16,6 +16,7 @@
 #include "catalog/rolls.hpp"
 #include "dialogue/posix_streams.hpp"
 #include "dice/runtime_stop.hpp"
+#include "program_notice.hpp"
 
 namespace {
 
@@ -243,18 +244,23 @@ CommandLine Split(const std::vector<std::string_view>& arguments) {
   return line;
 }
 
-// --help and --version stand alone, as they do for the program: the error
-// names the one of them that was given with more.
-int Answer(const CommandLine& line, std::string_view option, std::string_view text) {
-  if (line.options.size() + line.operands.size() != 1) return UsageError("takes nothing else: ", option);
-  return WriteText(text);
+// As GNU programs do, the first --help or --version among the options answers
+// whatever else is given.
+std::optional<int> Answer(const CommandLine& line) {
+  for (const std::string_view option : line.options) {
+    if (option == "--help") return WriteText(kUsage);
+    if (option == "--version") {
+      return WriteText(std::string("magic-item-catalog " MAGIC_ITEM_VERSION "\n") +
+                       std::string(magic_item::kCopyrightAndLicence));
+    }
+  }
+  return std::nullopt;
 }
 
 int RunVerb(const CommandLine& line) {
+  if (const std::optional<int> answered = Answer(line)) return *answered;
   bool json = false;
   for (const std::string_view option : line.options) {
-    if (option == "--help") return Answer(line, option, kUsage);
-    if (option == "--version") return Answer(line, option, "magic-item-catalog " MAGIC_ITEM_VERSION "\n");
     if (option != "--json") return UsageError("unknown option: ", option);
     json = true;
   }

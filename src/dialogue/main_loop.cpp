@@ -106,4 +106,17 @@ int RunSession(ByteSource& source, ByteSink& sink) {
   }
 }
 
+int WriteReported(ByteSink& sink, std::string_view text) {
+  // On the heap: a text needs no buffer on the stack.
+  const auto output = std::make_unique<Output>(sink);
+  try {
+    output->Text(text);
+    output->Flush();
+    return 0;
+  } catch (const RuntimeStop& stop) {
+    ReportStop(*output, stop);
+    return stop.code;
+  }
+}
+
 }  // namespace magic_item

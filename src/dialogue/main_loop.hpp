@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "dialogue/input.hpp"
 #include "dialogue/menu.hpp"
 #include "dice/output.hpp"
@@ -16,5 +18,10 @@ const Category* RunMenuChoice(Turn& turn, unsigned char choice);
 // A whole session over the given streams, as the program runs it. Returns the
 // exit status: 0, or the code of a run-time stop after its report is written.
 int RunSession(ByteSource& source, ByteSink& sink);
+
+// Writes a whole text as a session writes its output: a refused write ends
+// with the run-time stop's report, as far as the output still takes it.
+// Returns the exit status, 0 or the stop's code.
+int WriteReported(ByteSink& sink, std::string_view text);
 
 }  // namespace magic_item

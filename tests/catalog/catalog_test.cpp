@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dialogue/memory_streams.hpp"
@@ -283,10 +284,6 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
       {"rolls", "--json", "d"},
       {"rolls", "d", "1", "2"},
       {"-h"},
-      {"--help", "list"},
-      {"--version", "x"},
-      {"--help", "--version"},
-      {"list", "--help"},
       {"help"},
       // Options anywhere, and "--" ends them.
       {"list", "--json", "d"},
@@ -320,20 +317,32 @@ TEST(CatalogProgram, WrongArgumentsGiveOneLineOnStandardErrorAndStatus2) {
   EXPECT_EQ(RunCatalog({"unknown" + std::string(60, 'y')}).errors,
             "magic-item-catalog: unknown verb: unknown" + std::string(53, 'y') +
                 "\u2026 (see magic-item-catalog --help)\n");
-  EXPECT_EQ(RunCatalog({"--json", "--help"}).errors,
-            "magic-item-catalog: takes nothing else: --help (see magic-item-catalog --help)\n");
   // 65535 is above 0 as typed, but the seed that counts is -1.
   const std::string errors = RunCatalog({"list", "d", "0", "65535"}).errors;
   EXPECT_NE(errors.find("the seeds that count: 0 to -1 "), std::string::npos) << errors;
 }
 
+// The first --help or --version among the options answers whatever else is
+// given, with status 0.
 TEST(CatalogProgram, HelpVersionAndListThroughTheBuiltProgram) {
-  const CatalogRun help = RunCatalog({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.output.starts_with("usage: magic-item-catalog list LETTER [SEED | FROM TO]\n")) << help.output;
-  const CatalogRun version = RunCatalog({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, "magic-item-catalog " MAGIC_ITEM_VERSION "\n");
+  const std::string version = "magic-item-catalog " MAGIC_ITEM_VERSION "\nCopyright (C) 2026 Seed 1cf2c617 maintainers\n";
+  const std::string help = "usage: magic-item-catalog list LETTER [SEED | FROM TO]\n";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--help"}, help},
+      {{"--version"}, version},
+      {{"--help", "list"}, help},
+      {{"--version", "x"}, version},
+      {{"--help", "--version"}, help},
+      {{"list", "--version", "--help"}, version},
+      {{"document", "--help"}, help},
+      {{"--json", "--frob", "--help"}, help},
+  };
+  for (const auto& [arguments, start] : cases) {
+    const CatalogRun run = RunCatalog(arguments);
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(arguments);
+    EXPECT_TRUE(run.output.starts_with(start)) << ::testing::PrintToString(arguments) << run.output;
+  }
+  EXPECT_NE(RunCatalog({"--version"}).output.find("\nLicense Expat (MIT)"), std::string::npos);
   const CatalogRun list = RunCatalog({"list", "D", "17"});
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(list.output, "{\"seed\": 17, \"letter\": \"D\", \"text\": \"Rod of Resurrection 42 charges left\\n\"}\n");
@@ -396,7 +405,6 @@ TEST(CatalogProgram, OptionsStandAnywhere) {
     EXPECT_EQ(RunCatalog({"--json", "rolls", "d", "--", seed}).output, json) << seed;
   }
   EXPECT_EQ(RunCatalog({"list", "d", "--", "-28853"}).output, Listed('d', -28853, -28853));
-  EXPECT_EQ(RunCatalog({"document", "--help"}).status, 2);
 }
 
 // A seed that counts as another is named: in the table's heading, and as the

@@ -150,8 +150,10 @@ class PrintTest(BrowserTest):
         self.assertNotIn("ounting", printed["text"])
         self.assertNotIn("…", printed["text"])
         self.assertEqual([entry[0] for entry in printed["entries"]], ["drawn"] * len(printed["entries"]))
+        # The drawn sword's chance reaches paper once the seeds of the whole
+        # sword are counted too, which may come after the pile's chances.
         self.wait_for_chance()
-        self.assertEqual(self.printed()["text"].count("Chance: "), 5)
+        WebDriverWait(self.driver, 30).until(lambda d: self.printed()["text"].count("Chance: ") == 5)
 
     def test_the_drawn_chance_stays_off_paper_while_its_whole_item_is_counted(self):
         self.emulate(*PAPER, media="print")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The catalog's bash completion, sourced as bash-completion sources it and
-# asked, word by word, what it offers for a command line of the catalog.
-#   completion_test.sh COMPLETION CATALOG
+# The bash completions of both programs, sourced as bash-completion sources
+# them and asked, word by word, what they offer for a command line.
+#   bash_test.sh COMPLETIONS_FOLDER CATALOG
 set -u
-completion=$1
+folder=$1
 catalog=$2
-source "$completion"
+source "$folder/magic-item-catalog.bash"
+source "$folder/magic-item.bash"
 
 # The function that the file registers for magic-item-catalog.
 registered=$(complete -p magic-item-catalog) || { echo "no completion registered for magic-item-catalog"; exit 1; }
@@ -53,4 +54,8 @@ check 'a b c d e f g h i j k l m n o p r s t' find holy ''
 check 'sta stb stc std ste stf stg sth sti stj stk stl stm stn sto stp str' find holy st
 check '' document ''
 check '' --version ''
+
+# The program's: its two options.
+program=$(complete -p magic-item) || { echo "no completion registered for magic-item"; exit 1; }
+[[ $program == *"-W '--help --version'"* ]] || { echo "magic-item completes with: $program"; failures=$((failures + 1)); }
 ((failures == 0))

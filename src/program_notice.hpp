@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace magic_item {
+
+// What --version prints after the program's name and version, for both
+// programs: the copyright and the licence, as LICENSE states them.
+inline constexpr std::string_view kCopyrightAndLicence =
+    "Copyright (C) 2026 Seed 1cf2c617 maintainers\n"
+    "License Expat (MIT): <https://spdx.org/licenses/MIT.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+}  // namespace magic_item
