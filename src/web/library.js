@@ -8,6 +8,7 @@ class MagicItemLibrary {
   static SEED = 0;
   static NO_SEED = 1;
   static NOT_A_WHOLE_NUMBER = 2;
+  static BEYOND_THE_RANGE = 3;
 
   static async open(moduleBase64) {
     const code = Uint8Array.from(atob(moduleBase64.trim()), (c) => c.charCodeAt(0));
@@ -100,12 +101,24 @@ class MagicItemLibrary {
     return this.odds(letter).find((row) => row.item === folded);
   }
 
-  // How many of the 65,536 seeds give this seed's item exactly, every line
-  // as it is, where its row of the odds leaves out lines of it (an
-  // intelligent weapon's mind, a list of contents); null where the row
-  // names the whole item. A sweep of every seed.
+  // The exact count of this seed's item, its whole text as the program
+  // prints it: { count, percent, furtherLines }, where furtherLines tells
+  // whether some item of its row in the odds has lines beyond its first (a
+  // weapon's mind, a list of contents). The first question about a letter
+  // counts every item of it, a sweep of every seed; the rest look it up.
+  wholeItem(letter, seed) {
+    this.module._magic_item_whole_item(this.page, letter.charCodeAt(0), seed);
+    const [[count, percent, furtherLines]] = this.records(3);
+    return { count: Number(count), percent, furtherLines: furtherLines === '1' };
+  }
+
+  // Counts every item of the letter whole, once, for wholeItem.
+  countWholeItems(letter) {
+    this.module._magic_item_count_whole_items(this.page, letter.charCodeAt(0));
+  }
+
   seedsOfWholeItem(letter, seed) {
-    return this.module._magic_item_seeds_of_whole_item(this.page, letter.charCodeAt(0), seed) || null;
+    return this.wholeItem(letter, seed).count;
   }
 
   // The catalog's odds of the letter, the most frequent item first:
