@@ -41,8 +41,8 @@ class PageActions {
     const { chances } = this.state.get();
     const uncounted = items.filter((item) => !chances.has(itemKey(item)));
     for (const item of uncounted) {
-      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first).then((row) => {
-        this.change({ chances: new Map(this.state.get().chances).set(itemKey(item), row) });
+      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first).then((chance) => {
+        this.change({ chances: new Map(this.state.get().chances).set(itemKey(item), chance) });
       }));
     }
     return uncounted.length === 0 ? {}
@@ -53,17 +53,6 @@ class PageActions {
   countChances(items) {
     this.change(this.askChances(items));
     return Promise.all(items.map((item) => this.chanceAnswers.get(itemKey(item))));
-  }
-
-  // For the drawn item: the seeds that give it whole, every line as it is.
-  askWhole(item) {
-    const key = itemKey(item);
-    const { wholes } = this.state.get();
-    if (wholes.has(key)) return {};
-    this.counting.seedsOfWholeItem(item.letter, item.seed).then((seeds) => {
-      this.change({ wholes: new Map(this.state.get().wholes).set(key, { seeds }) });
-    });
-    return { wholes: new Map(wholes).set(key, null) };
   }
 
   askOdds(letter) {
@@ -110,7 +99,7 @@ class PageActions {
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
     this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '', categoryStop: draw.letter,
       ...this.addresses.seedFields(seedText), count: draw.count, ...recorded,
-      ...this.askChances(pile, true), ...this.askWhole(pile[0]), ...this.askOdds(draw.letter) });
+      ...this.askChances(pile, true), ...this.askOdds(draw.letter) });
   }
 
   // Draws what the address names. A draw is recorded where the address is
@@ -120,17 +109,17 @@ class PageActions {
   route() {
     const { draw, problem } = this.addresses.read(location.hash);
     if (!draw) {
-      this.change({ shown: null, problem: problem ?? '' });
+      this.change(problem ? { problem } : { shown: null, problem: '' });
       return;
     }
     this.show(draw, history.state === null);
-    history.replaceState({ drawn: true }, '');
+    history.replaceState({ drawn: true }, '', withLetterInLowerCase(location.hash));
   }
 
-  // A seed that is none: nothing is drawn, and the page says where the
-  // program would stop.
+  // A seed that is none: nothing is drawn, the item shown stays, and the
+  // page says where the program would stop.
   refuse(fields, problem) {
-    this.change({ ...fields, shown: null, problem: `${problem} ${PROGRAM_STOPS}` });
+    this.change({ ...fields, problem: `${problem} ${PROGRAM_STOPS}` });
   }
 
   // A draw asked for with the seed and the count of the fields; whether

@@ -2,10 +2,20 @@
 // seeds that the field and the address hold, read by the program's own rule.
 const SEED_FORMS = 'A seed is a whole number: 42, +42, -7, or hexadecimal after $ (as $2A or -$1), '
   + 'up to 2147483647 or $FFFFFFFF.';
+const SEED_RANGE = 'from -2147483647 to 2147483647, or $0 to $FFFFFFFF';
 
 function addressOf({ seed, letter, count }) {
   return `#seed=${seed}&letter=${letter}` + (count > 1 ? `&count=${count}` : '');
 }
+
+// The menu's letters name their category in either case, ASCII letters
+// only, as in the program.
+const lowerCaseLetter = (text) => text.replace(/^[A-Z]$/, (letter) => letter.toLowerCase());
+
+// An address as the page writes it: its letter in lower case, the rest as
+// it was.
+const withLetterInLowerCase = (hash) =>
+  hash.replace(/([#&]letter=)([A-Z])(?=&|$)/, (_, name, letter) => name + lowerCaseLetter(letter));
 
 class Addresses {
   constructor(library, categories) {
@@ -19,6 +29,9 @@ class Addresses {
     const reading = this.library.readSeed(text);
     if (reading.kind === MagicItemLibrary.SEED) return { seed: reading.seed };
     if (reading.kind === MagicItemLibrary.NO_SEED) return { problem: `${none} ${SEED_FORMS}` };
+    if (reading.kind === MagicItemLibrary.BEYOND_THE_RANGE) {
+      return { problem: `“${text.trim()}” is beyond the largest seed the program reads: ${SEED_RANGE}.` };
+    }
     return { problem: `“${text.trim()}” is not a whole number. ${SEED_FORMS}` };
   }
 
@@ -29,16 +42,18 @@ class Addresses {
   }
 
   // The draw that an address names: { draw }, { problem } naming the part
-  // that is wrong, or {} for an address that names no draw.
+  // that is wrong, or {} for an address that names no draw. Its letter is
+  // taken in either case, as the program's menu takes it.
   read(hash) {
     const parts = new URLSearchParams(hash.replace(/^#/, ''));
     if (![...parts.keys()].some((name) => ['seed', 'letter', 'count'].includes(name))) return {};
     const { seed, problem } = this.readSeed(parts.get('seed') ?? '', 'It names no seed.');
     if (problem) return { problem: `The address’s seed: ${problem}` };
-    const letter = parts.get('letter') ?? '';
-    if (letter.length !== 1 || !this.categories.has(letter)) {
+    const letterText = parts.get('letter') ?? '';
+    const letter = lowerCaseLetter(letterText);
+    if (letterText.length !== 1 || !this.categories.has(letter)) {
       const letters = [...this.categories.letters].join(' ');
-      return { problem: `The address’s letter “${letter}” names no category: it is one of ${letters}.` };
+      return { problem: `The address’s letter “${letterText}” names no category: it is one of ${letters}.` };
     }
     const countText = parts.get('count') ?? '1';
     const count = /^[0-9]{1,2}$/.test(countText) ? Number(countText) : 0;

@@ -93,12 +93,17 @@ class MagicItemLibrary {
       ({ die: Number(die), value: Number(value), table, row, gives, chance }));
   }
 
-  // The row of the catalog's odds that holds the item of this seed: its
-  // count is the item's chance, in seeds of 65,536.
+  // The row of the catalog's odds that holds the item of this seed.
   oddsRowOf(letter, seed) {
     this.module._magic_item_folded_item(this.page, letter.charCodeAt(0), seed);
     const folded = this.result();
     return this.odds(letter).find((row) => row.item === folded);
+  }
+
+  // The chance of this seed's item, in seeds of 65,536: { whole, row },
+  // the exact count of the item (wholeItem) and its row of the odds.
+  chanceOf(letter, seed) {
+    return { whole: this.wholeItem(letter, seed), row: this.oddsRowOf(letter, seed) };
   }
 
   // The exact count of this seed's item, its whole text as the program
@@ -115,10 +120,6 @@ class MagicItemLibrary {
   // Counts every item of the letter whole, once, for wholeItem.
   countWholeItems(letter) {
     this.module._magic_item_count_whole_items(this.page, letter.charCodeAt(0));
-  }
-
-  seedsOfWholeItem(letter, seed) {
-    return this.wholeItem(letter, seed).count;
   }
 
   // The catalog's odds of the letter, the most frequent item first:

@@ -123,9 +123,7 @@ function openingState({ read, kept, found }, aside, seedText, historyOf) {
     seedCounts: undefined,  // the seed that counts in seedText, where it holds one
     problem: '',      // why nothing is drawn
     hint: '',         // what the keyboard's last key did
-    chances: new Map(),  // itemKey → the item's row of the odds, null while it is counted
-    wholes: new Map(),   // itemKey → { seeds } that give the whole item (null: its row names it whole),
-                         //   null while they are counted
+    chances: new Map(),  // itemKey → the item's chance, { whole, row }, null while it is counted
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
     copied: null,     // { key, outcome }: what the last copy control did, for a moment

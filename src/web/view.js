@@ -66,26 +66,35 @@ function storageFindings({ unreadable, wrong = [], of, cut = {} }) {
 const seedsGive = (count) => `${numberFormat.format(count)} ${count === 1 ? 'gives' : 'give'}`;
 const ofAllSeeds = (count) => `${numberFormat.format(count)} of the 65,536 seeds ${count === 1 ? 'gives' : 'give'}`;
 
-// The chance is the count of the item's row in the catalog's odds. The
-// row is named by its first line with the span of numbers it holds in the
-// place of the rolled one ("Oil of Impact 3-5 uses", where the odds write #),
-// so that the count is not read as that of these very charges. Where
-// the row leaves out lines of the drawn item (a weapon's mind, a list of
-// contents), `whole` gives the seeds of the item with every line as it is,
-// told first: { seeds }, or null while they are counted.
-const rowName = ({ item, numbers }) => (numbers ? item.replace('#', numbers) : item);
-
-function chanceText(oddsRow, whole) {
-  const { count, percent } = oddsRow;
-  const row = `“${rowName(oddsRow)}” (${percent}\u00a0%)`;
-  if (whole === undefined || (whole && whole.seeds === null)) return `Chance: ${ofAllSeeds(count)} ${row}.`;
-  if (whole === null) return `Chance: ${ofAllSeeds(count)} ${row}; counting this whole item…`;
-  return `Chance: ${ofAllSeeds(whole.seeds)} this whole item; ${seedsGive(count)} ${row}.`;
+// The row of the odds by its first line, with the range of each rolled
+// number in the place of the odds' # ("Oil of Impact 3-5 uses").
+function rowName({ item, numbers }) {
+  const ranges = numbers.split(', ');
+  return item.replace(/#/g, () => ranges.shift());
 }
 
-function showChance(line, row) {
-  line.dataset.count = row.count;
-  line.textContent = chanceText(row);
+// A chance says first how many seeds give exactly this item, its whole
+// text as the program prints it; then, where its row of the odds counts
+// more, that count, told as what the row holds: the items that begin with
+// its first line, with any of its rolls and whatever lines follow (for a
+// weapon, a mind), or, for an item of one line, every roll of its numbers.
+function chanceText({ whole, row }, category) {
+  const exactly = `Chance: ${ofAllSeeds(whole.count)} exactly this item (${whole.percent}\u00a0%)`;
+  if (whole.count === row.count) return `${exactly}.`;
+  const ranges = row.numbers.split(', ').filter((range) => range.includes('-')).length;
+  const percent = `(${row.percent}\u00a0%)`;
+  if (whole.furtherLines || ranges === 0) {
+    const mind = whole.furtherLines && category === 's' ? ', a mind and purpose included' : '';
+    return `${exactly}; ${seedsGive(row.count)} an item that begins “${rowName(row)}” ${percent}${mind}.`;
+  }
+  const rolls = ranges === 1 ? 'any roll in that range' : 'any rolls in those ranges';
+  return `${exactly}; ${seedsGive(row.count)} “${rowName(row)}” ${percent}, ${rolls}.`;
+}
+
+function showChance(line, chance, item) {
+  line.dataset.count = chance.row.count;
+  line.dataset.itemCount = chance.whole.count;
+  line.textContent = chanceText(chance, item.category);
 }
 
 // Draws `count` things a slice at a time, a slice a frame, so that neither
@@ -257,7 +266,7 @@ class PageView {
     if (chance) {
       const chanceLine = element('p', 'Counting its chance…', 'chance');
       // The drawn item's chance is drawn apart, with its whole item's count.
-      if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, itemKey(item));
+      if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, item);
       entry.append(chanceLine);
     }
     if (note) entry.append(this.noteField(item));
@@ -431,10 +440,11 @@ class PageView {
 
   // A line made after its count came in, such as a history entry placed in
   // a later slice, shows it at once; the others wait for it.
-  waitForChance(line, key) {
-    const row = this.state.chances.get(key);
-    if (row) {
-      showChance(line, row);
+  waitForChance(line, item) {
+    const key = itemKey(item);
+    const chance = this.state.chances.get(key);
+    if (chance) {
+      showChance(line, chance, item);
       return;
     }
     if (!this.uncounted.has(key)) this.uncounted.set(key, new Set());
@@ -444,26 +454,18 @@ class PageView {
   // Every chance line whose count has come in shows it.
   drawChances(chances) {
     for (const [key, lines] of this.uncounted) {
-      const row = chances.get(key);
-      if (!row) continue;
-      for (const line of lines) showChance(line, row);
+      const chance = chances.get(key);
+      if (!chance) continue;
+      for (const line of lines) showChance(line, chance, this.itemOf(line));
       this.uncounted.delete(key);
     }
   }
 
-  // The drawn item's chance: its row's count, and where the row leaves out
-  // lines of the item, the count of the whole item.
-  drawDrawnChance({ shown, chances, wholes }) {
+  drawDrawnChance({ shown, chances }) {
     const line = this.$('chance');
-    const key = shown && itemKey(shown.pile[0]);
-    const row = key && chances.get(key);
-    const whole = key && wholes.get(key);
-    if (!line || !row || !this.changed('drawn-chance', line, row, whole)) return;
-    line.dataset.count = row.count;
-    if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
-    line.textContent = chanceText(row, whole);
-    // Still counting, it stays off paper.
-    line.toggleAttribute('data-counting', whole === null);
+    const chance = shown && chances.get(itemKey(shown.pile[0]));
+    if (!line || !chance || !this.changed('drawn-chance', line, chance)) return;
+    showChance(line, chance, shown.pile[0]);
     // Longer than the line it replaces, it may take the item off the screen.
     this.itemToView = true;
   }
@@ -514,15 +516,14 @@ class PageView {
   }
 
   // Once every chance of the shown draw is in, the draw is told whole.
-  drawAnnouncement({ shown, chances, wholes }) {
+  drawAnnouncement({ shown, chances }) {
     if (!shown || this.drawn.get('announced') === shown) return;
-    const rows = shown.pile.map((item) => chances.get(itemKey(item)));
-    const whole = wholes.get(itemKey(shown.pile[0]));
-    if (rows.some((row) => !row) || whole === null) return;
+    const pileChances = shown.pile.map((item) => chances.get(itemKey(item)));
+    if (pileChances.some((chance) => !chance)) return;
     this.drawn.set('announced', shown);
     this.$('announcement').textContent = shown.pile.map((item, at) =>
       `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
-      + chanceText(rows[at], at === 0 ? whole : undefined)).join(' ');
+      + chanceText(pileChances[at], item.category)).join(' ');
   }
 
   // The rows go in a slice at a time, so that a category of a thousand
@@ -560,8 +561,8 @@ class PageView {
   markDrawnRow() {
     const { shown, odds, chances, oddsOpen } = this.state;
     if (this.oddsComplete !== odds) return;
-    const drawnRow = shown && chances.get(itemKey(shown.pile[0]));
-    const mark = odds && odds.rows && drawnRow && odds.letter === shown.letter ? drawnRow.item : null;
+    const drawnChance = shown && chances.get(itemKey(shown.pile[0]));
+    const mark = odds && odds.rows && drawnChance && odds.letter === shown.letter ? drawnChance.row.item : null;
     // A box that opens scrolls to the drawn row anew: a closed one has no rows to scroll by.
     if (!this.changed('drawn-row', mark, odds, oddsOpen)) return;
     const tableRows = [...this.$('odds').tBodies[0].rows];
