@@ -1,10 +1,13 @@
 // The address of a draw, #seed=S&letter=L with &count=N for a pile, and the
 // seeds that the field and the address hold, read by the program's own rule.
-const SEED_FORMS = 'A seed is a whole number: 42, +42, -7, or hexadecimal after $ (as $2A or -$1), '
-  + 'up to 2147483647 or $FFFFFFFF.';
-const SEED_RANGE = 'from -2147483647 to 2147483647, or $0 to $FFFFFFFF';
+import { PILE_LIMIT } from './items.js';
+import { MagicItemLibrary } from './library.js';
+import {
+  NO_SEED, NO_SEED_IN_ADDRESS, addressCountText, addressLetterText, addressSeedText, beyondTheRangeText, noSeedText,
+  notWholeText,
+} from './words.js';
 
-function addressOf({ seed, letter, count }) {
+export function addressOf({ seed, letter, count }) {
   return `#seed=${seed}&letter=${letter}` + (count > 1 ? `&count=${count}` : '');
 }
 
@@ -14,10 +17,10 @@ const lowerCaseLetter = (text) => text.replace(/^[A-Z]$/, (letter) => letter.toL
 
 // An address as the page writes it: its letter in lower case, the rest as
 // it was.
-const withLetterInLowerCase = (hash) =>
+export const withLetterInLowerCase = (hash) =>
   hash.replace(/([#&]letter=)([A-Z])(?=&|$)/, (_, name, letter) => name + lowerCaseLetter(letter));
 
-class Addresses {
+export class Addresses {
   constructor(library, categories) {
     this.library = library;
     this.categories = categories;
@@ -25,14 +28,12 @@ class Addresses {
 
   // The seed that counts in a text, or why there is none: `none` says
   // what to do where the text holds no seed at all.
-  readSeed(text, none = 'Type a seed first.') {
+  readSeed(text, none = NO_SEED) {
     const reading = this.library.readSeed(text);
     if (reading.kind === MagicItemLibrary.SEED) return { seed: reading.seed };
-    if (reading.kind === MagicItemLibrary.NO_SEED) return { problem: `${none} ${SEED_FORMS}` };
-    if (reading.kind === MagicItemLibrary.BEYOND_THE_RANGE) {
-      return { problem: `“${text.trim()}” is beyond the largest seed the program reads: ${SEED_RANGE}.` };
-    }
-    return { problem: `“${text.trim()}” is not a whole number. ${SEED_FORMS}` };
+    if (reading.kind === MagicItemLibrary.NO_SEED) return { problem: noSeedText(none) };
+    if (reading.kind === MagicItemLibrary.BEYOND_THE_RANGE) return { problem: beyondTheRangeText(text) };
+    return { problem: notWholeText(text) };
   }
 
   // The seed field's text and the seed that counts in it, as the state
@@ -47,19 +48,16 @@ class Addresses {
   read(hash) {
     const parts = new URLSearchParams(hash.replace(/^#/, ''));
     if (![...parts.keys()].some((name) => ['seed', 'letter', 'count'].includes(name))) return {};
-    const { seed, problem } = this.readSeed(parts.get('seed') ?? '', 'It names no seed.');
-    if (problem) return { problem: `The address’s seed: ${problem}` };
+    const { seed, problem } = this.readSeed(parts.get('seed') ?? '', NO_SEED_IN_ADDRESS);
+    if (problem) return { problem: addressSeedText(problem) };
     const letterText = parts.get('letter') ?? '';
     const letter = lowerCaseLetter(letterText);
     if (letterText.length !== 1 || !this.categories.has(letter)) {
-      const letters = [...this.categories.letters].join(' ');
-      return { problem: `The address’s letter “${letterText}” names no category: it is one of ${letters}.` };
+      return { problem: addressLetterText(letterText, [...this.categories.letters].join(' ')) };
     }
     const countText = parts.get('count') ?? '1';
     const count = /^[0-9]{1,2}$/.test(countText) ? Number(countText) : 0;
-    if (count < 1 || count > PILE_LIMIT) {
-      return { problem: `The address’s count “${countText}” is not a whole number from 1 to ${PILE_LIMIT}.` };
-    }
+    if (count < 1 || count > PILE_LIMIT) return { problem: addressCountText(countText) };
     return { draw: { seed, letter, count } };
   }
 }

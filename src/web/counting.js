@@ -1,4 +1,3 @@
-'use strict';
 // What takes a sweep of every seed: the odds of a category, the exact count
 // of each of its items (and so the chance of an item) and the seed finder.
 // They run in Web Workers, each with its own instance of the module, so
@@ -9,21 +8,18 @@
 // starts; one searches. Once that one has counted every category, a chance
 // is a look-up there, and the drawn item's goes to it too; the odds of the
 // drawn item's category still come from the drawn item's worker, so that
-// their long table is drawn in frames after the one that shows the item and
+// their long table is rendered in frames after the one that shows the item and
 // its chance. The history's questions wait while the drawn item's are open.
 // Every answer is a promise. The odds and the search are questions of a
 // kind: an answer to one of them that a newer question of its kind has
 // overtaken is dropped here, its promise never settles, so that no late
-// answer replaces a newer one. The workers are made from the page's own
-// scripts, so that the page asks for no file.
-class Counting {
-  // The ids of the page's scripts that a worker runs, in order.
-  static SCRIPTS = ['magic-item-module', 'magic-item-library', 'magic-item-counting'];
-
-  // A Counting over the module and the scripts that the page holds.
+// answer replaces a newer one. The workers run the page's own script, so
+// that the page asks for no file.
+export class Counting {
+  // A Counting over the module and the script that the page holds.
   static ofPage(document) {
-    const source = Counting.SCRIPTS.map((id) => document.getElementById(id).textContent).join(';\n');
-    return new Counting(source, document.getElementById('magic-item-binary').textContent);
+    return new Counting(document.getElementById('magic-item-page').textContent,
+      document.getElementById('magic-item-binary').textContent);
   }
 
   constructor(workerSource, moduleBase64) {
@@ -142,11 +138,11 @@ class Counting {
   }
 }
 
-// The worker's side: it opens the module and answers questions in the order
-// they come; the odds worker, between them, counts the odds of every
-// category and its items whole, one category's odds or items at a time, so
-// that a chance is then a look-up.
-function serveCounting(scope) {
+// The worker's side: it opens the library (`openLibrary` of the module's
+// code) and answers questions in the order they come; the odds worker,
+// between them, counts the odds of every category and its items whole, one
+// category's odds or items at a time, so that a chance is then a look-up.
+export function serveCounting(scope, openLibrary) {
   let library = null;
   const questions = [];
   let uncounted = [];
@@ -160,7 +156,8 @@ function serveCounting(scope) {
     }
   }
 
-  // One question or one category's odds, then a turn for new messages.
+  // One question, or one category's odds or whole items, then a turn for
+  // new messages.
   function step() {
     if (questions.length > 0) {
       answer(questions.shift());
@@ -183,7 +180,7 @@ function serveCounting(scope) {
     if (data.open === undefined) {
       questions.push(data);
     } else {
-      library = await MagicItemLibrary.open(data.open);
+      library = await openLibrary(data.open);
       if (data.countAll) {
         uncounted = library.categories().flatMap(({ letter }) => [['odds', letter], ['countWholeItems', letter]]);
       }
@@ -191,5 +188,3 @@ function serveCounting(scope) {
     wake();
   });
 }
-
-if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) serveCounting(self);

@@ -6,7 +6,9 @@
 // changed last holds (a note, a deletion, an undo). A deleted record stays
 // in the log for a while, so that a merge with a tab that still has it does
 // not bring it back.
-const HistoryLog = (() => {
+import { PILE_LIMIT } from './items.js';
+
+export const HistoryLog = (() => {
   const LIMIT = 500;       // live entries kept, the newest
   const GONE_LIMIT = 500;  // deleted ones remembered, the last deleted
   const NOTE_LIMIT = 200;
@@ -135,7 +137,7 @@ const HistoryLog = (() => {
       read.seedText = seedText.slice(0, SEED_TEXT_LIMIT);
       if (seedText.length > SEED_TEXT_LIMIT) cut.seedText = seedText.length;
     }
-    if (Number.isInteger(count) && count >= 1 && count <= 20) read.count = count;
+    if (Number.isInteger(count) && count >= 1 && count <= PILE_LIMIT) read.count = count;
     return read;
   }
 

@@ -1,11 +1,20 @@
 // The page: a seed and a category give the item, its chance, its place in
 // the history and the odds of its category; the search finds the seeds of an
-// item. Its parts, each in a file of its own: the items and their names
-// (items.js), the history's log of draws (history_log.js), the state and
-// its storage (state.js), the address (address.js), the view drawn from the
-// state (view.js), the actions that turn events into changes of the state
-// (actions.js), and the counting workers behind their door (counting.js).
-// Here they are put together.
+// item. This file puts its parts together, as their imports name them; it is
+// the one script of the page, and the counting workers run it too.
+import { Counting, serveCounting } from './counting.js';
+import { Categories, itemOf } from './items.js';
+import { MagicItemLibrary } from './library.js';
+// The module's loader, as Emscripten writes it.
+import MagicItemModule from 'magic-item-module';
+import { PageActions } from './actions.js';
+import { Addresses } from './address.js';
+import { PageState, Store, historyItems, openingState } from './state.js';
+import { PageView } from './view.js';
+
+// The library over the module's code (base64).
+const openLibrary = (moduleBase64) => MagicItemLibrary.open(MagicItemModule, moduleBase64);
+
 function start(library) {
   const categories = new Categories(library.categories());
   const addresses = new Addresses(library, categories);
@@ -18,13 +27,22 @@ function start(library) {
   const actions = new PageActions({ library, categories, addresses, state, view, store,
     counting: Counting.ofPage(document) });
   actions.listen();
-  state.draw();
+  state.render();
   actions.open();
   view.markReady();
 }
 
-MagicItemLibrary.open(document.getElementById('magic-item-binary').textContent).then(start, (failure) => {
-  const problem = document.getElementById('seed-error');
-  problem.textContent = `The page could not start its module: ${failure}`;
-  problem.hidden = false;
-});
+function open() {
+  openLibrary(document.getElementById('magic-item-binary').textContent).then(start, (failure) => {
+    const problem = document.getElementById('seed-error');
+    problem.textContent = `The page could not start its module: ${failure}`;
+    problem.hidden = false;
+  });
+}
+
+if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) serveCounting(self, openLibrary);
+else if (typeof document !== 'undefined') open();
+
+// What the page's script offers beside the page itself: its library, for the
+// tests and the benchmarks that run the page's own module.
+export { openLibrary };

@@ -1,11 +1,12 @@
 // The page's state, in one place, and what a reload keeps of it. Every
 // change goes through PageState.change, which stores what is kept and then
-// has the page drawn anew; nothing changes the state while it is drawn.
-const PILE_LIMIT = 20;
-
+// has the page rendered anew; nothing changes the state while it is rendered.
 // The count that a field's text asks for: a whole number from 1 to
 // PILE_LIMIT, 1 for a text that is no number.
-function countOf(text) {
+import { HistoryLog } from './history_log.js';
+import { PILE_LIMIT } from './items.js';
+
+export function countOf(text) {
   const count = Math.round(Number(text));
   return Number.isFinite(count) ? Math.min(Math.max(count, 1), PILE_LIMIT) : 1;
 }
@@ -15,7 +16,7 @@ function countOf(text) {
 // own, and never writes over; where there is no room for that, it leaves
 // the text where it is and writes nothing. Where the browser refuses
 // storage, load and save say so and the page goes on without.
-class Store {
+export class Store {
   static KEY = 'magic-item';
   static ASIDE = 'magic-item unread ';  // and the time it was put aside
 
@@ -99,7 +100,7 @@ class Store {
 
 // The live entries of a log as the history's items, newest first: each
 // record with its item, made once for as long as the record stays as it is.
-function historyItems(itemOf) {
+export function historyItems(itemOf) {
   const items = new WeakMap();
   return (log) => HistoryLog.live(log).map((record) => {
     if (!items.has(record)) items.set(record, { ...itemOf(record.seed, record.letter), ...record });
@@ -109,26 +110,29 @@ function historyItems(itemOf) {
 
 // The state as the page opens: what the store kept, or the field's own
 // seed and a count of 1. `historyOf` gives the history of a log.
-function openingState({ read, kept, found }, aside, seedText, historyOf) {
+export function openingState({ read, kept, found }, aside, seedText, historyOf) {
   return {
+    // Kept: what the store keeps, and what follows from it.
     seedText: read.seedText ?? seedText,
     count: read.count ?? 1,
     log: read.records,  // every draw kept, HistoryLog's records
     history: historyOf(read.records),  // the live ones with their items, newest first
-    kept,             // false once the browser has refused to keep the history
+    stored: kept,     // false once the browser has refused to keep the history
     storage: { found, aside },  // what the store could not read, and the texts it put aside
-    undo: null,       // { text, ids, after }: what Undo brings back, for a while, and where the focus goes then
-    notice: '',       // what the last import did
+    // Counted: the workers' answers.
+    chances: new Map(),  // itemKey → the item's chance, { whole, row }, null while it is counted
+    odds: null,       // { letter, rows }, rows null while they are counted
+    search: null,     // { text, letters, offset, answer, empty }, answer null while counted
+    everyCategory: false,  // whether the odds of every category are counted
+    // Passing: what the screen shows for now.
     shown: null,      // the draw on the screen: { seed, letter, count, pile, rolls }
     seedCounts: undefined,  // the seed that counts in seedText, where it holds one
     problem: '',      // why nothing is drawn
     hint: '',         // what the keyboard's last key did
-    chances: new Map(),  // itemKey → the item's chance, { whole, row }, null while it is counted
-    odds: null,       // { letter, rows }, rows null while they are counted
-    search: null,     // { text, letters, offset, answer, empty }, answer null while counted
+    undo: null,       // { text, ids, after }: what Undo brings back, for a while, and where the focus goes then
+    notice: '',       // what the last import did
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
-    focus: null,      // { target or selector, select, scroll }: where a key or a click sends the focus
-    counted: false,   // whether the odds of every category are counted
+    focus: null,      // { on, letter or id, select, scroll }: where a key or a click sends the focus
     printing: null,   // 'history' on paper in place of the draw, 'counting' its chances first, or null
     localLink: null,  // the shown draw whose link was copied from a page on disk
     categoryStop: undefined,  // the category button that the Tab key stops at: the last drawn, at first the first
@@ -137,40 +141,63 @@ function openingState({ read, kept, found }, aside, seedText, historyOf) {
   };
 }
 
-class PageState {
-  // The keys whose values the store keeps.
-  static KEPT = ['seedText', 'count', 'log'];
+// The state in three parts: { kept, counted, passing }. Each change names
+// its keys alone; the state puts each in its part.
+export class PageState {
+  static PARTS = {
+    kept: ['seedText', 'count', 'log', 'history', 'stored', 'storage'],
+    counted: ['chances', 'odds', 'search', 'everyCategory'],
+    passing: ['shown', 'seedCounts', 'problem', 'hint', 'undo', 'notice', 'copied', 'focus', 'printing', 'localLink',
+      'categoryStop', 'oddsOpen', 'buttonsInView'],
+  };
 
-  constructor(store, opening, render, historyOf) {
+  static PART_OF = new Map(Object.entries(PageState.PARTS).flatMap(([part, keys]) => keys.map((key) => [key, part])));
+
+  // The keys whose values the store keeps.
+  static STORED = ['seedText', 'count', 'log'];
+
+  constructor(store, opening, renderPage, historyOf) {
     this.store = store;
-    this.current = opening;
-    this.render = render;
+    this.current = PageState.withChanges({ kept: {}, counted: {}, passing: {} }, opening);
+    this.renderPage = renderPage;
     this.historyOf = historyOf;
     this.rendering = false;
+  }
+
+  // The state with the changed keys, each part that changed a new object.
+  static withChanges(state, changes) {
+    const next = { ...state };
+    for (const [key, value] of Object.entries(changes)) {
+      const part = PageState.PART_OF.get(key);
+      if (!part) throw new Error(`the state holds no ${key}`);
+      if (next[part] === state[part]) next[part] = { ...state[part] };
+      next[part][key] = value;
+    }
+    return next;
   }
 
   get() {
     return this.current;
   }
 
-  // The one way the state changes: the changed keys, then the page drawn.
+  // The one way the state changes: the changed keys, then the page rendered.
   // What the store keeps is merged there with what other tabs kept.
   change(changes) {
-    if (this.rendering) throw new Error('the state was changed while the page was drawn');
-    const next = { ...this.current, ...changes };
-    if (PageState.KEPT.some((key) => key in changes)) {
-      const { kept, log } = this.store.save(next);
-      next.kept = next.kept && kept;
-      if (!HistoryLog.same(log, this.current.log)) Object.assign(next, { log, history: this.historyOf(log) });
+    if (this.rendering) throw new Error('the state was changed while the page was rendered');
+    const next = PageState.withChanges(this.current, changes);
+    if (PageState.STORED.some((key) => key in changes)) {
+      const { kept, log } = this.store.save(next.kept);
+      next.kept.stored = next.kept.stored && kept;
+      if (!HistoryLog.same(log, this.current.kept.log)) Object.assign(next.kept, { log, history: this.historyOf(log) });
     }
     this.current = next;
-    this.draw();
+    this.render();
   }
 
-  draw() {
+  render() {
     this.rendering = true;
     try {
-      this.render(this.current);
+      this.renderPage(this.current);
     } finally {
       this.rendering = false;
     }

@@ -1,12 +1,20 @@
-// The view: the page drawn from the state, and nothing else. It asks the
-// module nothing and changes no state; it draws again only the parts whose
-// state changed, and it never writes into a field over what the person
-// has typed there. Every text goes in as text, never as markup.
+// The view: it owns the page's markup. It renders the page from the state,
+// and hands each event on to the actions as a call (bindDraw(handler) and
+// the like). It asks the module nothing and changes no state; it renders
+// again only the parts whose state changed, and it never writes into a
+// field over what the person has typed there. Every text goes in as text,
+// never as markup.
+import { HistoryLog } from './history_log.js';
+import { itemKey, shownText } from './items.js';
+import { Store, countOf } from './state.js';
+import {
+  COUNTING_CHANCE, ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, NOTHING_SHOWN, OPEN_LINE, SEARCHING, TYPE_SOME_TEXT,
+  asideText, chanceText, drawAnotherText, entryLabel, foundSummary, noteLabel, oddsCaption, oddsToggleText, printText,
+  seedCountsText, storageFindings,
+} from './words.js';
+
 const ODDS_SLICE = 25;
 const HISTORY_SLICE = 25;
-const numberFormat = new Intl.NumberFormat('en');
-const LOCAL_LINK = 'This link opens the page from a file on this computer: it works on this computer only. '
-  + 'On another device, the same seed and category give the same item.';
 
 function element(tag, text, className) {
   const node = document.createElement(tag);
@@ -30,67 +38,8 @@ function button(text, className) {
   return node;
 }
 
-// "3 entries", "1 entry".
-const countedText = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
-
-// The entries of a list that are of a wrong shape, by their numbers (the
-// first twenty): "Of the 12 entries kept in this browser, 2 are ...: number 3, 7."
-function wrongShapeText(wrong, of, where) {
-  const more = wrong.length > 20 ? ` and ${numberFormat.format(wrong.length - 20)} more` : '';
-  const numbers = wrong.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
-  return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(wrong.length)} `
-    + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: number ${numbers}.`;
-}
-
-// An entry's controls: [text, what it does to "seed S, category"].
-const ENTRY_ACTIONS = {
-  open: ['Open', (name) => `Open seed ${name} as the drawn item`],
-  copy: ['Copy', (name) => `Copy the item of seed ${name}`],
-  delete: ['Delete', (name) => `Delete seed ${name} from the history`],
-  draw: ['Draw', (name) => `Draw seed ${name}`],
-};
-
-// What the page found in what the browser kept: the lines that tell it.
-function storageFindings({ unreadable, wrong = [], of, cut = {} }) {
-  return [
-    unreadable && 'The history kept in this browser could not be read: the page begins a new one beside it.',
-    wrong.length > 0 && wrongShapeText(wrong, of, 'kept in this browser'),
-    cut.entries && `The history kept held ${numberFormat.format(cut.entries)} entries: the newest `
-      + `${numberFormat.format(HistoryLog.LIMIT)} are kept.`,
-    cut.notes && `${countedText(cut.notes, 'note was', 'notes were')} longer than ${HistoryLog.NOTE_LIMIT} `
-      + 'characters: cut there.',
-    cut.seedText && `The seed text kept was ${numberFormat.format(cut.seedText)} characters long: its first `
-      + `${HistoryLog.SEED_TEXT_LIMIT} are kept.`,
-  ].filter(Boolean);
-}
-const seedsGive = (count) => `${numberFormat.format(count)} ${count === 1 ? 'gives' : 'give'}`;
-const ofAllSeeds = (count) => `${numberFormat.format(count)} of the 65,536 seeds ${count === 1 ? 'gives' : 'give'}`;
-
-// The row of the odds by its first line, with the range of each rolled
-// number in the place of the odds' # ("Oil of Impact 3-5 uses").
-function rowName({ item, numbers }) {
-  const ranges = numbers.split(', ');
-  return item.replace(/#/g, () => ranges.shift());
-}
-
-// A chance says first how many seeds give exactly this item, its whole
-// text as the program prints it; then, where its row of the odds counts
-// more, that count, told as what the row holds: the items that begin with
-// its first line, with any of its rolls and whatever lines follow (for a
-// weapon, a mind), or, for an item of one line, every roll of its numbers.
-function chanceText({ whole, row }, category) {
-  const exactly = `Chance: ${ofAllSeeds(whole.count)} exactly this item (${whole.percent}\u00a0%)`;
-  if (whole.count === row.count) return `${exactly}.`;
-  const ranges = row.numbers.split(', ').filter((range) => range.includes('-')).length;
-  const percent = `(${row.percent}\u00a0%)`;
-  if (whole.furtherLines || ranges === 0) {
-    const mind = whole.furtherLines && category === 's' ? ', a mind and purpose included' : '';
-    return `${exactly}; ${seedsGive(row.count)} an item that begins “${rowName(row)}” ${percent}${mind}.`;
-  }
-  const rolls = ranges === 1 ? 'any roll in that range' : 'any rolls in those ranges';
-  return `${exactly}; ${seedsGive(row.count)} “${rowName(row)}” ${percent}, ${rolls}.`;
-}
-
+// A chance line: its row's count and its item's whole count as hooks, and
+// the sentence that tells them.
 function showChance(line, chance, item) {
   line.dataset.count = chance.row.count;
   line.dataset.itemCount = chance.whole.count;
@@ -99,25 +48,24 @@ function showChance(line, chance, item) {
 
 // Draws `count` things a slice at a time, a slice a frame, so that neither
 // a task nor a frame's layout holds the page for long; once `current` turns
-// false, a newer drawing of the same part has taken over.
-function inSlices(count, size, drawSlice, current, done = () => {}) {
+// false, a newer rendering of the same part has taken over.
+function inSlices(count, size, renderSlice, current, done = () => {}) {
   const next = (from) => {
     if (!current()) return;
     const end = Math.min(from + size, count);
-    drawSlice(from, end);
+    renderSlice(from, end);
     if (end < count) requestAnimationFrame(() => next(end)); else done();
   };
   next(0);
 }
 
-class PageView {
+export class PageView {
   constructor(document, categories) {
     this.document = document;
     this.categories = categories;
-    this.drawn = new Map();          // part → the state it was last drawn from
-    this.written = new Map();        // field → the value last written into it
+    this.rendered = new Map();       // part → the state it was last rendered from
     this.entryItems = new WeakMap();  // an entry's element → its item
-    this.historyEntries = new Map();  // a history entry's id → its element, drawn once
+    this.historyEntries = new Map();  // a history entry's id → its element, made once
     this.canShare = typeof navigator.share === 'function';
     this.uncounted = new Map();      // itemKey → the chance lines still waiting for it
     this.copyKeys = 0;
@@ -125,8 +73,8 @@ class PageView {
     this.seen = () => {};
     // The history's chances are counted for the entries that come into view.
     this.historyWatch = new IntersectionObserver((sightings) => this.entriesSeen(sightings), { rootMargin: '200px' });
-    this.itemToView = false;  // whether the drawn item is to be brought into view once the page is drawn
-    this.drawCategories();
+    this.itemToView = false;  // whether the drawn item is to be brought into view once the page is rendered
+    this.renderCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
   }
 
@@ -134,10 +82,207 @@ class PageView {
     return this.document.getElementById(id);
   }
 
-  // The category buttons and the search's choice of category, drawn once.
+  // ----- The events, each handed on as a call. -----
+  on(id, type, handler) {
+    this.$(id).addEventListener(type, handler);
+  }
+
+  bindAddressChange(handler) {
+    window.addEventListener('hashchange', () => handler());
+  }
+
+  bindSeedInput(handler) {
+    this.on('seed', 'input', (event) => handler(event.target.value));
+  }
+
+  // A count being typed anew is left alone until it holds something.
+  bindCountChange(handler) {
+    this.on('count', 'change', () => {
+      if (this.$('count').value.trim() !== '') handler();
+    });
+  }
+
+  // The fields' texts as they stand: { seedText, countText }.
+  fieldTexts() {
+    return { seedText: this.$('seed').value, countText: this.$('count').value };
+  }
+
+  bindSearch(handler) {
+    this.on('find-form', 'submit', (event) => {
+      event.preventDefault();
+      handler(this.$('find').value, this.$('find-letter').value);
+    });
+  }
+
+  // The search's next part (1) or the one before (-1).
+  bindSearchPart(handler) {
+    this.on('found-more', 'click', () => handler(1));
+    this.on('found-previous', 'click', () => handler(-1));
+  }
+
+  // Enter in the seed field, as at the program's prompt.
+  bindSeedEnter(handler) {
+    this.on('seed', 'keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      handler();
+    });
+  }
+
+  // A letter counts only where the letters are: in the grid of categories,
+  // where Enter in the seed field leads. Elsewhere a key is the control's.
+  bindLetterKey(handler) {
+    this.document.addEventListener('keydown', (event) => {
+      if (!this.$('categories').contains(event.target)) return;
+      if (event.ctrlKey || event.altKey || event.metaKey || event.key.length !== 1 || event.key === ' ') return;
+      event.preventDefault();
+      handler(event.key);
+    });
+  }
+
+  // The arrow keys, Home and End among the category buttons: the letter of
+  // the button they lead to.
+  bindCategoryMove(handler) {
+    this.on('category-buttons', 'keydown', (event) => {
+      const letter = this.categoryAfter(event.target.dataset.letter, event.key);
+      if (letter === undefined || event.ctrlKey || event.altKey || event.metaKey) return;
+      event.preventDefault();
+      handler(letter);
+    });
+  }
+
+  categoryAfter(letter, key) {
+    const { letters } = this.categories;
+    const at = letters.indexOf(letter);
+    const columns = this.categoryColumns();
+    const to = { ArrowLeft: Math.max(at - 1, 0), ArrowRight: Math.min(at + 1, letters.length - 1),
+      ArrowUp: at - columns, ArrowDown: at + columns, Home: 0, End: letters.length - 1 }[key];
+    return at < 0 || to === undefined ? undefined : letters[to] ?? letter;
+  }
+
+  bindDraw(handler) {
+    this.on('category-buttons', 'click', (event) => {
+      const categoryButton = event.target.closest('button[data-letter]');
+      if (categoryButton) handler(categoryButton.dataset.letter);
+    });
+  }
+
+  // An entry's control: (action, the entry's item, the control's copy key).
+  bindEntryAction(handler) {
+    this.document.addEventListener('click', (event) => {
+      const control = event.target.closest('button[data-action]');
+      if (control) handler(control.dataset.action, this.itemOf(control), control.dataset.copyKey);
+    });
+  }
+
+  bindNewSeed(handler) {
+    this.on('new-seed', 'click', () => handler());
+  }
+
+  // The skip link moves the focus to the item and leaves the address as it is.
+  bindSkip(handler) {
+    this.document.querySelector('a.skip').addEventListener('click', (event) => {
+      event.preventDefault();
+      handler();
+    });
+  }
+
+  bindPrint(handler) {
+    this.on('print-history', 'click', () => handler());
+  }
+
+  bindAfterPrint(handler) {
+    window.addEventListener('afterprint', () => handler());
+  }
+
+  bindCopyLink(handler) {
+    this.on('copy-link', 'click', () => handler('copy-link'));
+  }
+
+  bindCopyPile(handler) {
+    this.on('copy-pile', 'click', () => handler('copy-pile'));
+  }
+
+  bindOddsToggle(handler) {
+    this.on('odds-toggle', 'click', () => handler());
+  }
+
+  // Whether the category buttons are mostly in view, where the bar to
+  // draw again is not needed.
+  bindButtonsInView(handler) {
+    new IntersectionObserver(([buttons]) => handler(buttons.intersectionRatio >= 0.5), { threshold: 0.5 })
+      .observe(this.$('category-buttons'));
+  }
+
+  bindDrawAnother(handler) {
+    this.on('draw-another', 'click', () => handler());
+  }
+
+  bindToSeed(handler) {
+    this.on('to-seed', 'click', () => handler());
+  }
+
+  // Another tab changed the browser's storage: the key it changed.
+  bindStoredElsewhere(handler) {
+    window.addEventListener('storage', (event) => handler(event.key));
+  }
+
+  bindClear(handler) {
+    this.on('clear-history', 'click', () => handler());
+  }
+
+  bindUndo(handler) {
+    this.on('undo', 'click', () => handler());
+  }
+
+  undoHasFocus() {
+    return this.document.activeElement === this.$('undo');
+  }
+
+  // A note typed on a history entry: (the entry's item, the note).
+  bindNote(handler) {
+    this.on('history', 'input', (event) => {
+      if (event.target.matches('input.note')) handler(this.itemOf(event.target), event.target.value);
+    });
+  }
+
+  // 'text' or 'json'.
+  bindExport(handler) {
+    this.on('export-text', 'click', () => handler('text'));
+    this.on('export-json', 'click', () => handler('json'));
+  }
+
+  // The file chosen to import; the control is cleared for the next.
+  bindImport(handler) {
+    this.on('import-json', 'change', (event) => {
+      const [file] = event.target.files;
+      event.target.value = '';
+      if (file) handler(file);
+    });
+  }
+
+  // A text put aside: ('download' or 'discard', its key).
+  bindAsideAction(handler) {
+    this.on('storage-note', 'click', (event) => {
+      const control = event.target.closest('button');
+      if (!control || !control.dataset.key) return;
+      handler(control.classList.contains('download') ? 'download' : 'discard', control.dataset.key);
+    });
+  }
+
+  bindShare(handler) {
+    this.on('share', 'click', () => handler());
+  }
+
+  // The items of the history whose entries come into view.
+  bindSeen(handler) {
+    this.seen = handler;
+  }
+
+  // The category buttons and the search's choice of category, made once.
   // The buttons are one stop of the Tab key, so that the item comes a few
   // presses after the seed; the arrow keys move among them.
-  drawCategories() {
+  renderCategories() {
     for (const { letter, label } of this.categories.list) {
       const categoryButton = button();
       categoryButton.id = `category-${letter}`;
@@ -151,7 +296,7 @@ class PageView {
     }
   }
 
-  drawCategoryStop(stop = this.categories.list[0].letter) {
+  renderCategoryStop(stop = this.categories.list[0].letter) {
     for (const categoryButton of this.$('category-buttons').children) {
       categoryButton.tabIndex = categoryButton.dataset.letter === stop ? 0 : -1;
     }
@@ -162,14 +307,9 @@ class PageView {
     return getComputedStyle(this.$('category-buttons')).gridTemplateColumns.split(' ').length;
   }
 
-  // The item of the entry that holds this node, for the actions.
+  // The item of the entry that holds this node.
   itemOf(node) {
     return this.entryItems.get(node.closest('.entry'));
-  }
-
-  // `seen` hears of the items of the history whose entries come into view.
-  whenSeen(seen) {
-    this.seen = seen;
   }
 
   entriesSeen(sightings) {
@@ -178,37 +318,67 @@ class PageView {
     if (seen.length > 0) this.seen(seen.map((entry) => this.entryItems.get(entry)));
   }
 
-  // Whether any of the values differs from those the part was last drawn
-  // from; the part is then counted as drawn from them.
+  // Whether any of the values differs from those the part was last
+  // rendered from; the part is then counted as rendered from them.
   changed(part, ...values) {
-    const last = this.drawn.get(part);
+    const last = this.rendered.get(part);
     if (last && last.length === values.length && last.every((value, at) => value === values[at])) return false;
-    this.drawn.set(part, values);
+    this.rendered.set(part, values);
     return true;
+  }
+
+  // Each part of the page with the values it is rendered from, in the order
+  // rendered: a part is rendered again only where one of them changed, and
+  // this is the one place that asks. A part's values are read as its turn
+  // comes, after the parts before it are rendered.
+  parts({ kept, counted, passing }) {
+    const drawnKey = passing.shown && itemKey(passing.shown.pile[0]);
+    return [
+      ['seed-field', () => [kept.seedText], () => this.renderSeedField(kept.seedText)],
+      ['count-field', () => [kept.count], () => this.renderCountField(kept.count)],
+      ['field-notes', () => [passing.seedCounts, passing.problem, passing.hint], () => this.renderFieldNotes(passing)],
+      ['shown', () => [passing.shown], () => this.renderShown(passing.shown)],
+      ['history', () => [kept.history], () => this.renderHistory(kept.history)],
+      ['odds', () => [counted.odds], () => this.renderOdds(counted.odds)],
+      ['search', () => [counted.search], () => this.renderSearch(counted.search)],
+      ['chances', () => [counted.chances], () => this.renderChances(counted.chances)],
+      ['drawn-chance', () => [this.$('chance'), drawnKey && counted.chances.get(drawnKey)],
+        (line, chance) => this.renderDrawnChance(line, chance, passing.shown)],
+      ['copied', () => [passing.copied], () => this.renderCopied(passing.copied)],
+      ['storage', () => [kept.stored, kept.storage], () => this.renderStorage(kept)],
+      ['notice', () => [passing.undo, passing.notice], () => this.renderNotice(passing)],
+      ['category-stop', () => [passing.categoryStop], () => this.renderCategoryStop(passing.categoryStop)],
+      ['focus', () => [passing.focus], () => this.renderFocus(passing.focus)],
+      ['every-category', () => [counted.everyCategory], () => this.renderEveryCategory(counted.everyCategory)],
+      ['link-note', () => [passing.localLink !== null && passing.localLink === passing.shown],
+        (local) => this.renderLinkNote(local)],
+      ['printing', () => [passing.printing, kept.history], () => this.renderPrinting(passing.printing, kept.history)],
+      ['announcement', () => [passing.shown, this.announcement(passing.shown, counted)],
+        (shown, text) => this.renderAnnouncement(text)],
+      ['phone-parts', () => [passing.oddsOpen, passing.shown, passing.buttonsInView],
+        () => this.renderPhoneParts(passing)],
+      ['drawn-row', () => this.drawnRowValues(), (complete, mark) => complete && this.renderDrawnRow(mark)],
+    ];
   }
 
   render(state) {
     this.state = state;
-    this.drawFields(state);
-    if (this.changed('shown', state.shown)) this.drawShown(state.shown);
-    if (this.changed('history', state.history)) this.drawHistory(state.history);
-    if (this.changed('odds', state.odds)) this.drawOdds(state.odds);
-    if (this.changed('search', state.search)) this.drawSearch(state.search);
-    if (this.changed('chances', state.chances)) this.drawChances(state.chances);
-    this.drawDrawnChance(state);
-    if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
-    if (this.changed('storage', state.kept, state.storage)) this.drawStorage(state);
-    if (this.changed('notice', state.undo, state.notice)) this.drawNotice(state);
-    if (this.changed('category-stop', state.categoryStop)) this.drawCategoryStop(state.categoryStop);
-    if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
-    if (this.changed('counted', state.counted) && state.counted) this.document.body.dataset.counted = 'true';
-    this.drawLinkNote(state);
-    if (this.changed('printing', state.printing, state.history)) this.drawPrinting(state);
-    this.drawAnnouncement(state);
-    this.drawPhoneParts(state);
-    this.markDrawnRow();
-    // Measured once the page is drawn whole, so that it is laid out once.
+    this.partsOf = this.parts(state);
+    for (const [part, values, render] of this.partsOf) this.renderPart(part, values, render);
+    // Measured once the page is rendered whole, so that it is laid out once.
     if (this.itemToView) this.bringItemIntoView();
+  }
+
+  renderPart(part, values, render) {
+    const now = values();
+    if (this.changed(part, ...now)) render(...now);
+  }
+
+  // A part whose values change between renderings (the odds' rows come a
+  // slice a frame), rendered as render() would.
+  renderAgain(name) {
+    const [part, values, render] = this.partsOf.find(([candidate]) => candidate === name);
+    this.renderPart(part, values, render);
   }
 
   markReady() {
@@ -221,20 +391,23 @@ class PageView {
   // asks for); a field changed with no input event keeps its text while the
   // state's value stays.
   writeField(field, value, reading = (text) => text) {
-    if (value === this.written.get(field)) return;
-    this.written.set(field, value);
     const editing = this.document.activeElement === field && reading(field.value) !== value;
     if (!editing) field.value = value;
   }
 
+  renderSeedField(seedText) {
+    this.writeField(this.$('seed'), seedText);
+  }
+
+  renderCountField(count) {
+    this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
+  }
+
   // A text written anew, even the same, is laid out anew: what has not
   // changed is left alone.
-  drawFields({ seedText, count, seedCounts, problem, hint }) {
+  renderFieldNotes({ seedCounts, problem, hint }) {
     const seedField = this.$('seed');
-    this.writeField(seedField, seedText);
-    this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
-    if (!this.changed('field-notes', seedCounts, problem, hint)) return;
-    this.$('seed-value').textContent = seedCounts === undefined ? '' : `Seed that counts: ${seedCounts}`;
+    this.$('seed-value').textContent = seedCountsText(seedCounts);
     this.$('seed-error').textContent = problem;
     this.$('seed-error').hidden = problem === '';
     if (problem) seedField.setAttribute('aria-invalid', 'true'); else seedField.removeAttribute('aria-invalid');
@@ -251,7 +424,7 @@ class PageView {
     entry.dataset.letter = item.letter;
     this.entryItems.set(entry, item);
     const heading = element('div', undefined, 'entry-heading');
-    const label = element('span', `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`,
+    const label = element('span', entryLabel(item.seed, this.categories.name(item.letter, item.category)),
       'entry-label');
     const controls = element('span', undefined, 'entry-actions');
     controls.append(...actions.map((action) => this.entryButton(item, action)));
@@ -260,12 +433,12 @@ class PageView {
     text.append(...shownText(item.text).split(/(?<=\n)/).map(itemLine));
     entry.append(heading, text);
     if (!item.text.endsWith('\n')) {
-      entry.append(element('p', 'The last line is left open: at the console, the next prompt continues it.',
+      entry.append(element('p', OPEN_LINE,
         'help open-line'));
     }
     if (chance) {
-      const chanceLine = element('p', 'Counting its chance…', 'chance');
-      // The drawn item's chance is drawn apart, with its whole item's count.
+      const chanceLine = element('p', COUNTING_CHANCE, 'chance');
+      // The drawn item's chance is rendered apart, with its whole item's count.
       if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, item);
       entry.append(chanceLine);
     }
@@ -293,7 +466,7 @@ class PageView {
     const field = element('input', undefined, 'note');
     Object.assign(field, { type: 'text', value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off',
       placeholder: 'who got it, where it is' });
-    field.setAttribute('aria-label', `Note on seed ${item.seed}, ${this.categories.label(item.letter)}`);
+    field.setAttribute('aria-label', noteLabel(item.seed, this.categories.label(item.letter)));
     const label = element('label', undefined, 'note-field');
     label.append(element('span', 'Note'), field);
     return label;
@@ -330,11 +503,11 @@ class PageView {
     return text;
   }
 
-  drawShown(shown) {
+  renderShown(shown) {
     const [first, ...rest] = shown ? shown.pile : [];
     this.$('shown').replaceChildren(...(first
       ? [this.itemEntry(first, { tag: 'div', ids: true }), this.rollsSection(shown.rolls)]
-      : [element('p', 'Type a seed and pick a category.', 'help'), this.emptyItem()]));
+      : [element('p', NOTHING_SHOWN, 'help'), this.emptyItem()]));
     this.$('pile').replaceChildren(...rest.map((item) => this.itemEntry(item)));
     this.$('copy-link').hidden = !shown;
     this.$('copy-pile').hidden = !shown || shown.count === 1;
@@ -353,26 +526,21 @@ class PageView {
 
   // What a phone shows alone: the toggle of the odds, and the bar to draw
   // again while the category buttons are out of view.
-  drawPhoneParts({ oddsOpen, shown, buttonsInView }) {
-    if (!this.changed('phone-parts', oddsOpen, shown, buttonsInView)) return;
+  renderPhoneParts({ oddsOpen, shown, buttonsInView }) {
     const toggle = this.$('odds-toggle');
     toggle.setAttribute('aria-expanded', String(oddsOpen));
-    toggle.textContent = oddsOpen ? 'Hide the odds' : 'Show the odds';
+    toggle.textContent = oddsToggleText(oddsOpen);
     this.$('draw-bar').hidden = !shown || buttonsInView;
-    if (shown) this.$('draw-another').textContent = `New seed, ${this.categories.name(shown.letter)}`;
+    if (shown) this.$('draw-another').textContent = drawAnotherText(this.categories.name(shown.letter));
   }
 
   // What the page found in the browser's storage, and each text that it
   // put aside, to download or discard.
-  drawStorage({ kept, storage: { found, aside } }) {
-    const lines = kept ? storageFindings(found)
-      : ['This browser keeps nothing for the page: the history will not be kept.'];
+  renderStorage({ stored, storage: { found, aside } }) {
+    const lines = stored ? storageFindings(found) : [NOTHING_KEPT];
     const paragraphs = lines.map((line) => element('p', line));
-    for (const { key, length } of kept ? aside : []) {
-      const paragraph = element('p', key === Store.KEY
-        ? `There is no room to keep its text aside (${numberFormat.format(length)} characters), so the page `
-          + 'leaves it where it is and keeps nothing new until it is discarded; download it first.'
-        : `A text that could not be read is kept aside as it was (${numberFormat.format(length)} characters).`);
+    for (const { key, length } of stored ? aside : []) {
+      const paragraph = element('p', asideText(key === Store.KEY, length));
       const controls = element('div', undefined, 'aside-controls');
       controls.append(...[['Download it', 'download'], ['Discard it', 'discard']].map(([text, name]) => {
         const control = button(text, `small ${name}`);
@@ -386,7 +554,7 @@ class PageView {
   }
 
   // What Undo brings back, or what the last import did.
-  drawNotice({ undo, notice }) {
+  renderNotice({ undo, notice }) {
     const text = undo ? undo.text : notice;
     this.$('history-notice-text').textContent = text;
     this.$('undo').hidden = !undo;
@@ -394,7 +562,7 @@ class PageView {
 
   // The entries that stay keep their place: a draw only adds its own at
   // the top, and the oldest that no longer fit go.
-  drawHistory(history) {
+  renderHistory(history) {
     const list = this.$('history');
     const ids = new Set(history.map(({ id }) => id));
     for (const [id, entry] of this.historyEntries) {
@@ -411,7 +579,7 @@ class PageView {
   // at once.
   placeEntries(list, history) {
     inSlices(history.length, HISTORY_SLICE, (from, end) => this.placeEntriesFrom(list, history, from, end),
-      () => this.state.history === history);
+      () => this.state.kept.history === history);
   }
 
   placeEntriesFrom(list, history, from, end) {
@@ -442,7 +610,7 @@ class PageView {
   // a later slice, shows it at once; the others wait for it.
   waitForChance(line, item) {
     const key = itemKey(item);
-    const chance = this.state.chances.get(key);
+    const chance = this.state.counted.chances.get(key);
     if (chance) {
       showChance(line, chance, item);
       return;
@@ -452,7 +620,7 @@ class PageView {
   }
 
   // Every chance line whose count has come in shows it.
-  drawChances(chances) {
+  renderChances(chances) {
     for (const [key, lines] of this.uncounted) {
       const chance = chances.get(key);
       if (!chance) continue;
@@ -461,10 +629,8 @@ class PageView {
     }
   }
 
-  drawDrawnChance({ shown, chances }) {
-    const line = this.$('chance');
-    const chance = shown && chances.get(itemKey(shown.pile[0]));
-    if (!line || !chance || !this.changed('drawn-chance', line, chance)) return;
+  renderDrawnChance(line, chance, shown) {
+    if (!line || !chance) return;
     showChance(line, chance, shown.pile[0]);
     // Longer than the line it replaces, it may take the item off the screen.
     this.itemToView = true;
@@ -472,7 +638,7 @@ class PageView {
 
 
   // A copy control says for a moment whether it copied.
-  drawCopied(copied) {
+  renderCopied(copied) {
     for (const control of this.document.querySelectorAll('[data-copy-key][data-label]')) {
       control.textContent = control.dataset.label;
       delete control.dataset.label;
@@ -486,9 +652,9 @@ class PageView {
   // The history goes on paper once its chances are counted, every entry of
   // it, even those still to come a slice a frame; its control keeps the
   // focus meanwhile.
-  drawPrinting({ printing, history }) {
+  renderPrinting(printing, history) {
     const control = this.$('print-history');
-    control.textContent = printing === 'counting' ? 'Counting its chances…' : 'Print history';
+    control.textContent = printText(printing);
     control.disabled = history.length === 0;
     if (printing !== 'history') {
       delete this.document.body.dataset.print;
@@ -499,36 +665,50 @@ class PageView {
   }
 
   // Told once, as it comes.
-  drawLinkNote({ localLink, shown }) {
+  renderLinkNote(local) {
     const note = this.$('link-note');
-    const local = localLink !== null && localLink === shown;
-    if (!this.changed('link-note', local)) return;
     note.textContent = local ? LOCAL_LINK : '';
     note.hidden = !local;
   }
 
-  drawFocus(focus) {
-    const target = focus && (focus.selector ? this.document.querySelector(focus.selector) : this.$(focus.target));
+  // Where the focus goes: { on, letter or id, select, scroll }.
+  focusTarget({ on, letter, id }) {
+    if (on === 'category') return this.$(`category-${letter}`);
+    if (on === 'delete') return this.document.querySelector(`#history li[data-id="${id}"] button.delete`);
+    return this.$({ item: 'item-section', seed: 'seed', categories: 'categories', undo: 'undo', history: 'history',
+      clear: 'clear-history' }[on]);
+  }
+
+  renderFocus(focus) {
+    const target = focus && this.focusTarget(focus);
     if (!target) return;
     target.focus({ preventScroll: true });
     if (focus.select) target.select();
     if (focus.scroll) target.scrollIntoView({ block: 'nearest' });
   }
 
-  // Once every chance of the shown draw is in, the draw is told whole.
-  drawAnnouncement({ shown, chances }) {
-    if (!shown || this.drawn.get('announced') === shown) return;
+  // Once every chance of the shown draw is in, the draw is told whole: its
+  // text, or null before.
+  announcement(shown, { chances }) {
+    if (!shown) return null;
     const pileChances = shown.pile.map((item) => chances.get(itemKey(item)));
-    if (pileChances.some((chance) => !chance)) return;
-    this.drawn.set('announced', shown);
-    this.$('announcement').textContent = shown.pile.map((item, at) =>
-      `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
+    if (pileChances.some((chance) => !chance)) return null;
+    return shown.pile.map((item, at) =>
+      `${entryLabel(item.seed, this.categories.name(item.letter, item.category))}: ${shownText(item.text)}. `
       + chanceText(pileChances[at], item.category)).join(' ');
+  }
+
+  renderAnnouncement(text) {
+    if (text !== null) this.$('announcement').textContent = text;
+  }
+
+  renderEveryCategory(everyCategory) {
+    if (everyCategory) this.document.body.dataset.counted = 'true';
   }
 
   // The rows go in a slice at a time, so that a category of a thousand
   // items holds the page no longer than a slice.
-  drawOdds(odds) {
+  renderOdds(odds) {
     const rows = odds && odds.rows ? odds.rows : [];
     const most = rows.length > 0 ? rows[0].count : 1;
     const body = this.$('odds').tBodies[0];
@@ -536,13 +716,11 @@ class PageView {
     this.oddsComplete = null;
     inSlices(rows.length, ODDS_SLICE, (from, end) => {
       body.append(...rows.slice(from, end).map((row) => this.oddsRow(row, most)));
-    }, () => this.state.odds === odds, () => {
+    }, () => this.state.counted.odds === odds, () => {
       this.oddsComplete = odds;
-      this.markDrawnRow();
+      this.renderAgain('drawn-row');
     });
-    this.$('odds-caption').textContent = !odds ? 'Draw an item to see the odds of its category.'
-      : !odds.rows ? `${this.categories.name(odds.letter)}: counting…`
-        : `${this.categories.name(odds.letter)}: ${numberFormat.format(rows.length)} items`;
+    this.$('odds-caption').textContent = oddsCaption(odds, odds && this.categories.name(odds.letter), rows.length);
   }
 
   oddsRow(row, most) {
@@ -557,14 +735,20 @@ class PageView {
     return tableRow;
   }
 
-  // The shown item's row stands out, with a few rows above it in view.
-  markDrawnRow() {
-    const { shown, odds, chances, oddsOpen } = this.state;
-    if (this.oddsComplete !== odds) return;
+  // The drawn row's values: whether the odds' rows are all in, the item of
+  // the row to mark (null for none), the odds and whether they are open: a
+  // box that opens scrolls to the drawn row anew, since a closed one has no
+  // rows to scroll by.
+  drawnRowValues() {
+    const { passing: { shown, oddsOpen }, counted: { odds, chances } } = this.state;
+    if (this.oddsComplete !== odds) return [false];
     const drawnChance = shown && chances.get(itemKey(shown.pile[0]));
     const mark = odds && odds.rows && drawnChance && odds.letter === shown.letter ? drawnChance.row.item : null;
-    // A box that opens scrolls to the drawn row anew: a closed one has no rows to scroll by.
-    if (!this.changed('drawn-row', mark, odds, oddsOpen)) return;
+    return [true, mark, odds, oddsOpen];
+  }
+
+  // The shown item's row stands out, with a few rows above it in view.
+  renderDrawnRow(mark) {
     const tableRows = [...this.$('odds').tBodies[0].rows];
     const drawnAt = mark === null ? -1 : tableRows.findIndex((tableRow) => tableRow.cells[2].textContent === mark);
     tableRows.forEach((tableRow, at) => {
@@ -583,11 +767,11 @@ class PageView {
     box.scrollTop += rowTop - box.getBoundingClientRect().top - box.clientTop - this.$('odds').tHead.offsetHeight;
   }
 
-  drawSearch(search) {
+  renderSearch(search) {
     const summary = this.$('found-summary');
     const answer = search && search.answer;
-    summary.textContent = !search ? '' : search.empty ? 'Type some of the item’s text.'
-      : !answer ? 'Searching every seed…' : this.foundSummary(search, answer);
+    summary.textContent = !search ? '' : search.empty ? TYPE_SOME_TEXT
+      : !answer ? SEARCHING : this.foundSummary(search, answer);
     if (answer) {
       summary.dataset.matches = answer.matches;
       summary.dataset.seeds = answer.seeds;
@@ -602,16 +786,7 @@ class PageView {
     this.$('found-more').hidden = !answer || search.offset + answer.found.length >= answer.matches;
   }
 
-  // Over every category a seed may match in several: the summary counts
-  // the matches as seed-and-category pairs, and the distinct seeds.
-  foundSummary({ text, letters, offset }, { matches, seeds, found }) {
-    const where = letters ? this.categories.name(letters) : 'every category';
-    if (matches === 0) return `No seed gives an item with “${text}” in ${where}.`;
-    const counted = letters ? countedText(matches, 'seed gives', 'seeds give')
-      : `${countedText(matches, 'match (a seed-and-category pair)', 'matches (seed-and-category pairs)')} from `
-        + `${countedText(seeds, 'distinct seed', 'distinct seeds')} ${matches === 1 ? 'gives' : 'give'}`;
-    const part = matches > found.length
-      ? ` Shown: ${numberFormat.format(offset + 1)} to ${numberFormat.format(offset + found.length)}.` : '';
-    return `${counted} an item with “${text}” in ${where}.${part}`;
+  foundSummary(search, answer) {
+    return foundSummary(search, answer, search.letters ? this.categories.name(search.letters) : 'every category');
   }
 }

@@ -1,15 +1,10 @@
 // The history's log under Node: merging the logs of tabs that draw in turn
 // or at once, deleting and undoing, notes, the limits, reading what storage
 // or a file holds, and the exports.
-//   node history_log_test.mjs HISTORY_LOG_SCRIPT
+//   node history_log_test.mjs
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import test from 'node:test';
-import vm from 'node:vm';
-
-const script = readFileSync(process.argv[2], 'utf8');
-// In this context, so that its arrays and objects compare with the test's own.
-const Log = vm.runInThisContext(`${script}\n;HistoryLog`);
+import { HistoryLog as Log } from '../../src/web/history_log.js';
 const isLetter = (letter) => typeof letter === 'string' && /^[a-pr-t]$/.test(letter);
 const draws = (records) => Log.live(records).map(({ seed, letter }) => `${seed}${letter}`);
 const item = (seed, letter = 'a') => ({ seed, letter });
@@ -88,6 +83,51 @@ test('overlong stored values are cut to their limits, and what was cut is told',
   assert.deepEqual(read.cut, { notes: 3, entries: 600, seedText: 2_600_000 });
   assert.equal(Log.live(read.records).length, Log.LIMIT);
   assert.equal(read.records[0].note.length, Log.NOTE_LIMIT);
+});
+
+test('each stored field at the bounds of its rule', () => {
+  const entry = (fields) => ({ id: 'e1', at: 5, seed: 2, letter: 'b', ...fields });
+  const readsEntry = (fields) =>
+    Log.readStored(JSON.stringify({ history: [entry(fields)] }), isLetter).wrong.length === 0;
+  for (const [fields, reads] of [
+    [{ seed: -32768 }, true], [{ seed: 32767 }, true], [{ seed: -32769 }, false], [{ seed: 32768 }, false],
+    [{ id: 'a'.repeat(32) }, true], [{ id: 'a'.repeat(33) }, false], [{ id: '' }, false], [{ id: 'A1' }, false],
+    [{ at: 0 }, true], [{ at: -1 }, false], [{ at: 2 ** 53 }, false], [{ at: 5, changed: 5 }, true],
+  ]) {
+    assert.equal(readsEntry(fields), reads, JSON.stringify(fields));
+  }
+  const stored = (fields) => Log.readStored(JSON.stringify({ history: [], ...fields }), isLetter);
+  for (const [count, kept] of [[0, undefined], [1, 1], [20, 20], [21, undefined]]) {
+    assert.equal(stored({ count }).count, kept, `count ${count}`);
+  }
+  assert.equal(stored({ seedText: '1'.repeat(100) }).seedText.length, 100);
+  assert.equal(stored({ seedText: '1'.repeat(101) }).seedText.length, 100);
+  const notes = Log.readStored(JSON.stringify({ history: [entry({ note: 'n'.repeat(200) }),
+    entry({ id: 'e2', note: 'n'.repeat(201) })] }), isLetter);
+  assert.deepEqual(notes.records.map(({ note }) => note.length), [200, 200]);
+  assert.equal(notes.cut.notes, 1);
+  const [record] = Log.drawn([], [item(1)], 100, 'n');
+  assert.equal(Log.annotate([record], record.id, 'n'.repeat(201), 200)[0].note.length, 200);
+});
+
+test('the last 500 deleted are remembered over several deletions, and two versions of a record merge alike', () => {
+  let records = [];
+  for (let at = 1; at <= 500; at += 1) records = Log.drawn(records, [item(at)], at, `d${at}`);
+  records = Log.remove(records, records.map((record) => record.id), 1000);
+  for (let at = 1001; at <= 1100; at += 1) records = Log.drawn(records, [item(at)], at, `e${at}`);
+  records = Log.remove(records, Log.live(records).map((record) => record.id), 2000);
+  assert.equal(records.length, 500);
+  // The ones deleted last stay: the second deletion's hundred, and 400 of the first.
+  assert.equal(records.filter((record) => record.changed === 2000).length, 100);
+  // Two tabs note the same entry in the same millisecond: every tab keeps the same one.
+  const [drawnRecord] = Log.drawn([], [item(7)], 100, 'same');
+  const one = Log.annotate([drawnRecord], drawnRecord.id, 'to Balin', 300);
+  const other = Log.annotate([drawnRecord], drawnRecord.id, 'to Dwalin', 300);
+  assert.deepEqual(Log.merge(one, other), Log.merge(other, one));
+  // A later change holds over an earlier one, in either order.
+  const later = Log.annotate(one, drawnRecord.id, 'to Thorin', 400);
+  assert.equal(Log.merge(later, one)[0].note, 'to Thorin');
+  assert.equal(Log.merge(one, later)[0].note, 'to Thorin');
 });
 
 test('what is stored reads back as it was, deletions and notes with it', () => {

@@ -30,6 +30,12 @@ class ScriptTest(browser.BrowserTest):
     def wait_for_history(self, count):
         WebDriverWait(self.driver, 30).until(lambda d: len(self.history()) == count)
 
+    def test_only_the_pages_own_script_runs(self):
+        """The page's own script runs (it draws, its workers count), and an
+        inline script put in afterwards does not."""
+        self.draw("1", "s")
+        self.assert_an_injected_script_is_refused()
+
     def test_a_field_changed_without_an_input_event_keeps_its_text(self):
         """A field given new text with no input event (as a password
         manager or a script may) keeps it when the page is drawn again, and
@@ -46,6 +52,21 @@ class ScriptTest(browser.BrowserTest):
         self.wait_for_chance()
         self.assertEqual(self.item_text(), shown(self.program.item("17", "d")))
         self.assertEqual(self.history(), [("17", "d"), ("18", "d")])
+
+    def test_a_field_being_typed_in_keeps_its_text_when_back_changes_the_draw(self):
+        """Back brings an earlier draw with its own count, while the count's
+        field holds a text still being typed: the page writes no value over
+        it, and writes the seed, whose field is not being typed in."""
+        self.set_count(2)
+        self.draw("1", "a")
+        self.set_count(1)
+        self.draw("2", "b")
+        field = self.by_id("count")
+        field.send_keys(Keys.END, Keys.BACKSPACE, "3")
+        self.driver.execute_script("history.back()")
+        WebDriverWait(self.driver, 10).until(lambda d: self.item_text() == shown(self.program.item("1", "a")))
+        self.assertEqual(field.get_attribute("value"), "3")
+        self.assertEqual(self.by_id("seed").get_attribute("value"), "1")
 
     def test_the_skip_link_moves_the_focus_to_the_item_and_changes_nothing_else(self):
         self.draw("4562", "s")
