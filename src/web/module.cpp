@@ -5,11 +5,12 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -151,9 +152,9 @@ class PageModule {
  private:
   // A letter's items are counted whole on the first question about them.
   const catalog::WholeItems& WholeItemsOf(unsigned char letter) {
-    auto at = whole_items_.find(letter);
-    if (at == whole_items_.end()) at = whole_items_.try_emplace(letter, letter).first;
-    return at->second;
+    std::unique_ptr<catalog::WholeItems>& items = whole_items_[letter];
+    if (!items) items = std::make_unique<catalog::WholeItems>(letter);
+    return *items;
   }
 
   ItemSweep sweep_;
@@ -161,7 +162,7 @@ class PageModule {
   std::string result_;
   std::vector<catalog::FoundItem> found_;
   int found_seeds_ = 0;
-  std::unordered_map<unsigned char, catalog::WholeItems> whole_items_;
+  std::array<std::unique_ptr<catalog::WholeItems>, 256> whole_items_;  // by menu character
 };
 
 }  // namespace magic_item::web
