@@ -82,7 +82,7 @@ class WholeItems {
   bool RowHasFurtherLines(const std::string& folded_item) const;
 
   // How many distinct items the menu character gives.
-  std::size_t size() const { return seeds_.size(); }
+  std::size_t DistinctItems() const { return seeds_.size(); }
 
  private:
   std::unordered_map<std::string, std::size_t> seeds_;

@@ -80,7 +80,7 @@ class PageModule {
 
   // Counts every item of the letter whole, once: what WholeItem looks up.
   // Returns how many distinct items the letter gives.
-  int CountWholeItems(unsigned char letter) { return static_cast<int>(WholeItemsOf(letter).size()); }
+  int CountWholeItems(unsigned char letter) { return static_cast<int>(WholeItemsOf(letter).DistinctItems()); }
 
   // The exact count of this seed's item, its whole text as the program
   // prints it: a record of the seeds that give it, their percentage, and

@@ -213,7 +213,7 @@ TEST(CatalogOdds, TheWholeCountsAreThoseOfEverySeedsItem) {
     ItemSweep sweep;
     std::unordered_map<std::string, int> seen;
     for (int seed = -32768; seed <= 32767; ++seed) ++seen[std::string(sweep.Item(letter, static_cast<std::int16_t>(seed)))];
-    EXPECT_EQ(whole.size(), seen.size()) << letter;
+    EXPECT_EQ(whole.DistinctItems(), seen.size()) << letter;
     for (const auto& [text, seeds] : seen) EXPECT_EQ(whole.SeedsOf(text), seeds) << letter << text;
   }
 }
