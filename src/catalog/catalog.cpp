@@ -39,12 +39,6 @@ constexpr int kSeedCount = kLastSeed - kFirstSeed + 1;
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
-std::string Percent(int count) {
-  std::array<char, 32> text{};
-  const int length = std::snprintf(text.data(), text.size(), "%.4f", count * 100.0 / kSeedCount);
-  return std::string(text.data(), static_cast<std::size_t>(length));
-}
-
 void AddSeed(ItemOdds& odds, const FoldedLine& folded, int seed) {
   if (odds.count == 0) {
     odds.item = folded.item;
@@ -153,15 +147,32 @@ FoldedLine FoldItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed) {
   return FoldItem(item.text, item.numbers);
 }
 
-std::optional<int> SeedsOfWholeItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed) {
-  const std::string item(sweep.Item(letter, seed));
-  const std::size_t first_line_end = item.find('\n');
-  if (first_line_end == std::string::npos || first_line_end + 1 == item.size()) return std::nullopt;
-  int seeds = 0;
-  for (int other = kFirstSeed; other <= kLastSeed; ++other) {
-    if (sweep.Item(letter, static_cast<std::int16_t>(other)) == item) ++seeds;
+WholeItems::WholeItems(unsigned char letter) {
+  const std::unique_ptr<ItemSweep> sweep = MakeSweep();
+  for (int seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+    const SweptItem item = sweep->Run(letter, static_cast<std::int16_t>(seed));
+    const auto [at, added] = seeds_.try_emplace(std::string(item.text), 0);
+    ++at->second;
+    if (!added) continue;
+    const std::size_t first_line_end = item.text.find('\n');
+    const bool further_lines = first_line_end != std::string_view::npos && first_line_end + 1 < item.text.size();
+    if (further_lines) ++items_with_further_lines_[FoldItem(item.text, item.numbers).item];
   }
-  return seeds;
+}
+
+int WholeItems::SeedsOf(const std::string& text) const {
+  const auto found = seeds_.find(text);
+  return found == seeds_.end() ? 0 : static_cast<int>(found->second);
+}
+
+bool WholeItems::RowHasFurtherLines(const std::string& folded_item) const {
+  return items_with_further_lines_.contains(folded_item);
+}
+
+std::string PercentOfSeeds(int count) {
+  std::array<char, 32> text{};
+  const int length = std::snprintf(text.data(), text.size(), "%.4f", count * 100.0 / kSeedCount);
+  return std::string(text.data(), static_cast<std::size_t>(length));
 }
 
 std::vector<ItemOdds> Odds(unsigned char letter) {
@@ -193,7 +204,7 @@ std::string NumberRanges(const ItemOdds& odds) {
 void WriteOdds(Output& out, const std::vector<ItemOdds>& odds) {
   out.Text("count\tpercent\titem\tnumbers\tfirst_seed\n");
   for (const ItemOdds& item : odds) {
-    out.Number(item.count).Char('\t').Text(Percent(item.count)).Char('\t').Text(item.item).Char('\t');
+    out.Number(item.count).Char('\t').Text(PercentOfSeeds(item.count)).Char('\t').Text(item.item).Char('\t');
     out.Text(NumberRanges(item)).Char('\t').Number(item.first_seed).EndLine();
   }
 }
@@ -228,7 +239,7 @@ void WriteOddsDocument(Output& out) {
     heading(category);
     out.Text("\n\n| Seeds | Percent | Item | Numbers | Example seed |\n|---:|---:|---|---|---:|\n");
     for (const ItemOdds& item : Odds(static_cast<unsigned char>(category.letter))) {
-      out.Text("| ").Number(item.count).Text(" | ").Text(Percent(item.count)).Text(" | ").Text(TableCell(item.item));
+      out.Text("| ").Number(item.count).Text(" | ").Text(PercentOfSeeds(item.count)).Text(" | ").Text(TableCell(item.item));
       out.Text(" | ").Text(NumberRanges(item)).Text(" | ").Number(item.first_seed).Text(" |\n");
     }
   }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dialogue/sweep.hpp"
@@ -62,11 +63,35 @@ FoldedLine FoldItem(std::string_view text, std::span<const NumberSpan> rolled_nu
 // The fold of the item that this seed and menu character print.
 FoldedLine FoldItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed);
 
-// How many of the 65,536 seeds of the menu character give this seed's item
-// exactly, every line as it is, where the item's row in the odds leaves out
-// lines of it (an intelligent weapon's mind, a list of contents); nothing
-// for an item of one line, whose row names all of it.
-std::optional<int> SeedsOfWholeItem(ItemSweep& sweep, unsigned char letter, std::int16_t seed);
+// Every item of a menu character with the number of its 65,536 seeds that
+// give it whole, its text exactly as the program prints it, every line and
+// every rolled number as they are; counted in one sweep of the seeds. The
+// exact count stands beside the count of the item's row in the odds, which
+// folds the rolled numbers of its first line and leaves out its further
+// lines; so it also tells, for each row, whether some item of it has lines
+// beyond its first (a weapon's mind, a list of contents).
+class WholeItems {
+ public:
+  explicit WholeItems(unsigned char letter);
+
+  // How many seeds give this text whole; 0 for a text that no seed gives.
+  int SeedsOf(const std::string& text) const;
+
+  // Whether some item of the row, named by its folded first line as Odds
+  // names it, has lines beyond its first.
+  bool RowHasFurtherLines(const std::string& folded_item) const;
+
+  // How many distinct items the menu character gives.
+  std::size_t DistinctItems() const { return seeds_.size(); }
+
+ private:
+  std::unordered_map<std::string, std::size_t> seeds_;
+  // For each row, how many of its distinct items have lines beyond their first.
+  std::unordered_map<std::string, std::size_t> items_with_further_lines_;
+};
+
+// "8.4778": seeds out of 65,536 as a percentage, as the odds write it.
+std::string PercentOfSeeds(int count);
 
 // One distinct item among all 65,536 seeds of a menu character.
 struct ItemOdds {

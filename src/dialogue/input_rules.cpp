@@ -1,5 +1,6 @@
 #include "dialogue/input_rules.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -29,9 +30,10 @@ constexpr std::array<std::uint8_t, 256> kDigitValues = [] {
 }();
 
 // A seed token's 32-bit value: an optional sign, then decimal digits up to
-// 2147483647 or "$" and hexadecimal digits that fit in 32 bits. Nothing for any
-// other token.
-std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
+// 2147483647 or "$" and hexadecimal digits that fit in 32 bits. A token of
+// that form whose value is larger reads as beyond the range; any other token
+// is not a whole number.
+SeedReading ParseWholeNumber(std::string_view token) {
   bool negative = false;
   if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
     negative = token.front() == '-';
@@ -44,20 +46,22 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view token) {
     limit = 0xFFFF'FFFF;
     token.remove_prefix(1);
   }
-  if (token.empty()) return std::nullopt;
+  if (token.empty()) return {SeedReading::Kind::kNotAWholeNumber};
 
   std::uint64_t value = 0;
   for (const char digit : token) {
     const std::uint32_t digit_value = kDigitValues[static_cast<unsigned char>(digit)];
-    if (digit_value >= base) return std::nullopt;  // kNoDigit too
-    value = value * base + digit_value;
-    if (value > limit) return std::nullopt;
+    if (digit_value >= base) return {SeedReading::Kind::kNotAWholeNumber};  // kNoDigit too
+    // Held just above the limit, so that a long token cannot overflow.
+    value = std::min(value * base + digit_value, limit + 1);
   }
+  if (value > limit) return {SeedReading::Kind::kBeyondTheRange};
   // Hexadecimal values of 2^31 and more stand for the negative numbers with
   // the same bits; negation wraps the same way.
   std::uint32_t bits = static_cast<std::uint32_t>(value);
   if (negative) bits = 0u - bits;
-  return static_cast<std::int32_t>(bits);
+  const auto whole = static_cast<std::int32_t>(bits);
+  return {SeedReading::Kind::kSeed, static_cast<std::int16_t>(whole), whole};
 }
 
 // The seed rule over any reader with the input's Peek-free interface:
@@ -72,9 +76,7 @@ SeedReading ReadSeedFrom(Reader& input) {
   std::array<char, kSeedTokenLimit> kept{};
   const std::size_t length = input.CopyWhile(IsTokenCharacter, kept);
   input.SkipWhile(IsTokenCharacter);
-  const std::optional<std::int32_t> value = ParseWholeNumber(std::string_view(kept.data(), length));
-  if (!value) return {SeedReading::Kind::kNotAWholeNumber};
-  return {SeedReading::Kind::kSeed, static_cast<std::int16_t>(*value), *value};
+  return ParseWholeNumber(std::string_view(kept.data(), length));
 }
 
 // A text read as the input would hand it out, for the seed rule alone.
@@ -176,6 +178,7 @@ std::int32_t ReadSeedOrEnd(Input& input) {
     case SeedReading::Kind::kNoSeed:
       return kEndBeforeASeed;
     case SeedReading::Kind::kNotAWholeNumber:
+    case SeedReading::Kind::kBeyondTheRange:
       break;
   }
   throw RuntimeStop{kNotAWholeNumber, kSeedLocation};

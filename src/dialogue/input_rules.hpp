@@ -17,10 +17,12 @@ inline constexpr int kEndOfFileCharacter = 26;
 inline constexpr std::size_t kSeedTokenLimit = 32;
 
 // What the seed rule makes of a token: a seed, no seed at all (only blanks
-// and control characters before the end), or a token that is not a whole
-// number, where the prompt stops with 106.
+// and control characters before the end), a token that is not a whole
+// number, or one written as a whole number but beyond the range that the
+// rule reads (as 4294967295 or -2147483648). The prompt stops with 106 at
+// the last two alike; a form tells them apart.
 struct SeedReading {
-  enum class Kind : std::uint8_t { kSeed, kNoSeed, kNotAWholeNumber };
+  enum class Kind : std::uint8_t { kSeed, kNoSeed, kNotAWholeNumber, kBeyondTheRange };
   Kind kind;
   std::int16_t seed = 0;
   // The whole number as written, whose low 16 bits are the seed.

@@ -2,7 +2,7 @@
 // a link and back or forward all come to one path: a draw asked for here
 // sets the address, and route() shows the draw that the address names. The
 // actions know no markup: the view hands each event on as a call.
-import { addressOf } from './address.js';
+import { addressOf, withLetterInLowerCase } from './address.js';
 import { copyText, download, navigation, print, share, today } from './browser.js';
 import { HistoryLog } from './history_log.js';
 import { itemKey, itemOf, wrapSeed } from './items.js';
@@ -24,7 +24,7 @@ const EXPORTS = {
 export class PageActions {
   constructor({ library, categories, addresses, state, view, counting, store }) {
     Object.assign(this, { library, categories, addresses, state, view, counting, store });
-    this.chanceAnswers = new Map();  // itemKey → the promise of its row, asked for once
+    this.chanceAnswers = new Map();  // itemKey → the promise of its chance, asked for once
   }
 
   change(changes) {
@@ -51,8 +51,8 @@ export class PageActions {
     const { chances } = this.state.get().counted;
     const uncounted = items.filter((item) => !chances.has(itemKey(item)));
     for (const item of uncounted) {
-      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first).then((row) => {
-        this.change({ chances: new Map(this.state.get().counted.chances).set(itemKey(item), row) });
+      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first).then((chance) => {
+        this.change({ chances: new Map(this.state.get().counted.chances).set(itemKey(item), chance) });
       }));
     }
     return uncounted.length === 0 ? {}
@@ -63,17 +63,6 @@ export class PageActions {
   countChances(items) {
     this.change(this.askChances(items));
     return Promise.all(items.map((item) => this.chanceAnswers.get(itemKey(item))));
-  }
-
-  // For the drawn item: the seeds that give it whole, every line as it is.
-  askWhole(item) {
-    const key = itemKey(item);
-    const { wholes } = this.state.get().counted;
-    if (wholes.has(key)) return {};
-    this.counting.seedsOfWholeItem(item.letter, item.seed).then((seeds) => {
-      this.change({ wholes: new Map(this.state.get().counted.wholes).set(key, { seeds }) });
-    });
-    return { wholes: new Map(wholes).set(key, null) };
   }
 
   askOdds(letter) {
@@ -121,7 +110,7 @@ export class PageActions {
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
     this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '', categoryStop: draw.letter,
       ...this.addresses.seedFields(seedText), count: draw.count, ...recorded,
-      ...this.askChances(pile, true), ...this.askWhole(pile[0]), ...this.askOdds(draw.letter) });
+      ...this.askChances(pile, true), ...this.askOdds(draw.letter) });
   }
 
   // Draws what the address names. A draw is recorded where the address is
@@ -131,17 +120,18 @@ export class PageActions {
   route() {
     const { draw, problem } = this.addresses.read(navigation.address());
     if (!draw) {
-      this.change({ shown: null, problem: problem ?? '' });
+      // An address that names no draw clears the item; a wrong one leaves it.
+      this.change(problem ? { problem } : { shown: null, problem: '' });
       return;
     }
     this.show(draw, !navigation.isMarked());
-    navigation.mark();
+    navigation.mark(withLetterInLowerCase(navigation.address()));
   }
 
-  // A seed that is none: nothing is drawn, and the page says where the
-  // program would stop.
+  // A seed that is none: nothing is drawn, the item shown stays, and the
+  // page says where the program would stop.
   refuse(fields, problem) {
-    this.change({ ...fields, shown: null, problem: programStopsText(problem) });
+    this.change({ ...fields, problem: programStopsText(problem) });
   }
 
   // A draw asked for with the seed and the count of the fields; whether

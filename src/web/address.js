@@ -3,12 +3,22 @@
 import { PILE_LIMIT } from './items.js';
 import { MagicItemLibrary } from './library.js';
 import {
-  NO_SEED, NO_SEED_IN_ADDRESS, addressCountText, addressLetterText, addressSeedText, noSeedText, notWholeText,
+  NO_SEED, NO_SEED_IN_ADDRESS, addressCountText, addressLetterText, addressSeedText, beyondTheRangeText, noSeedText,
+  notWholeText,
 } from './words.js';
 
 export function addressOf({ seed, letter, count }) {
   return `#seed=${seed}&letter=${letter}` + (count > 1 ? `&count=${count}` : '');
 }
+
+// The menu's letters name their category in either case, ASCII letters
+// only, as in the program.
+const lowerCaseLetter = (text) => text.replace(/^[A-Z]$/, (letter) => letter.toLowerCase());
+
+// An address as the page writes it: its letter in lower case, the rest as
+// it was.
+export const withLetterInLowerCase = (hash) =>
+  hash.replace(/([#&]letter=)([A-Z])(?=&|$)/, (_, name, letter) => name + lowerCaseLetter(letter));
 
 export class Addresses {
   constructor(library, categories) {
@@ -22,6 +32,7 @@ export class Addresses {
     const reading = this.library.readSeed(text);
     if (reading.kind === MagicItemLibrary.SEED) return { seed: reading.seed };
     if (reading.kind === MagicItemLibrary.NO_SEED) return { problem: noSeedText(none) };
+    if (reading.kind === MagicItemLibrary.BEYOND_THE_RANGE) return { problem: beyondTheRangeText(text) };
     return { problem: notWholeText(text) };
   }
 
@@ -32,15 +43,17 @@ export class Addresses {
   }
 
   // The draw that an address names: { draw }, { problem } naming the part
-  // that is wrong, or {} for an address that names no draw.
+  // that is wrong, or {} for an address that names no draw. Its letter is
+  // taken in either case, as the program's menu takes it.
   read(hash) {
     const parts = new URLSearchParams(hash.replace(/^#/, ''));
     if (![...parts.keys()].some((name) => ['seed', 'letter', 'count'].includes(name))) return {};
     const { seed, problem } = this.readSeed(parts.get('seed') ?? '', NO_SEED_IN_ADDRESS);
     if (problem) return { problem: addressSeedText(problem) };
-    const letter = parts.get('letter') ?? '';
-    if (letter.length !== 1 || !this.categories.has(letter)) {
-      return { problem: addressLetterText(letter, [...this.categories.letters].join(' ')) };
+    const letterText = parts.get('letter') ?? '';
+    const letter = lowerCaseLetter(letterText);
+    if (letterText.length !== 1 || !this.categories.has(letter)) {
+      return { problem: addressLetterText(letterText, [...this.categories.letters].join(' ')) };
     }
     const countText = parts.get('count') ?? '1';
     const count = /^[0-9]{1,2}$/.test(countText) ? Number(countText) : 0;

@@ -56,7 +56,8 @@ export const navigation = {
     location.hash = address;
   },
   isMarked: () => history.state !== null,
-  mark: () => history.replaceState({ drawn: true }, ''),
+  // The address as given, or the same address as the page writes it.
+  mark: (address) => history.replaceState({ drawn: true }, '', address),
   pushMarked: (address) => history.pushState({ drawn: true }, '', address),
   isLocalFile: () => location.protocol === 'file:',
 };

@@ -1,6 +1,7 @@
-// What takes a sweep of every seed: the odds of a category, the chance of a
-// drawn item and the seed finder. They run in Web Workers, each with its own
-// instance of the module, so that the page's thread never waits for them:
+// What takes a sweep of every seed: the odds of a category, the exact count
+// of each of its items (and so the chance of an item) and the seed finder.
+// They run in Web Workers, each with its own instance of the module, so
+// that the page's thread never waits for them:
 // one counts for the drawn item, its chance and its category's odds, so that
 // nothing else is counted before them; one counts the chances of the
 // history, and between them the odds of every category as soon as it
@@ -116,17 +117,11 @@ export class Counting {
     return this.askForTheDrawn('odds', [letter], 'odds');
   }
 
-  // The row of the odds that holds this seed's item; `drawn` for the drawn
-  // item's, asked before those of the history.
+  // The chance of this seed's item, { whole, row } (MagicItemLibrary.chanceOf);
+  // `drawn` for the drawn item's, asked before those of the history.
   chanceOf(letter, seed, drawn) {
-    return drawn ? this.askForTheDrawn('oddsRowOf', [letter, seed], undefined, true)
-      : this.askForTheHistory('oddsRowOf', [letter, seed]);
-  }
-
-  // How many seeds give the drawn item exactly, where its row leaves out
-  // lines of it; null where the row names it whole.
-  seedsOfWholeItem(letter, seed) {
-    return this.askForTheDrawn('seedsOfWholeItem', [letter, seed]);
+    return drawn ? this.askForTheDrawn('chanceOf', [letter, seed], undefined, true)
+      : this.askForTheHistory('chanceOf', [letter, seed]);
   }
 
   // { matches, seeds, found: [{ seed, letter, category, text }] }; letters ''
@@ -144,8 +139,9 @@ export class Counting {
 }
 
 // The worker's side: it opens the library (`openLibrary` of the module's
-// code) and answers questions in the order they come; the odds worker, between them, counts the odds of every
-// category that no one has asked for yet, one category at a time.
+// code) and answers questions in the order they come; the odds worker,
+// between them, counts the odds of every category and its items whole, one
+// category's odds or items at a time, so that a chance is then a look-up.
 export function serveCounting(scope, openLibrary) {
   let library = null;
   const questions = [];
@@ -160,12 +156,14 @@ export function serveCounting(scope, openLibrary) {
     }
   }
 
-  // One question or one category's odds, then a turn for new messages.
+  // One question, or one category's odds or whole items, then a turn for
+  // new messages.
   function step() {
     if (questions.length > 0) {
       answer(questions.shift());
     } else if (uncounted.length > 0) {
-      library.odds(uncounted.shift());
+      const [count, letter] = uncounted.shift();
+      library[count](letter);
       if (uncounted.length === 0) scope.postMessage({ counted: true });
     }
     busy = questions.length > 0 || uncounted.length > 0;
@@ -183,7 +181,9 @@ export function serveCounting(scope, openLibrary) {
       questions.push(data);
     } else {
       library = await openLibrary(data.open);
-      if (data.countAll) uncounted = library.categories().map(({ letter }) => letter);
+      if (data.countAll) {
+        uncounted = library.categories().flatMap(({ letter }) => [['odds', letter], ['countWholeItems', letter]]);
+      }
     }
     wake();
   });

@@ -8,6 +8,7 @@ export class MagicItemLibrary {
   static SEED = 0;
   static NO_SEED = 1;
   static NOT_A_WHOLE_NUMBER = 2;
+  static BEYOND_THE_RANGE = 3;
 
   static async open(loadModule, moduleBase64) {
     const code = Uint8Array.from(atob(moduleBase64.trim()), (c) => c.charCodeAt(0));
@@ -86,20 +87,33 @@ export class MagicItemLibrary {
       ({ die: Number(die), value: Number(value), table, row, gives, chance }));
   }
 
-  // The row of the catalog's odds that holds the item of this seed: its
-  // count is the item's chance, in seeds of 65,536.
+  // The row of the catalog's odds that holds the item of this seed.
   oddsRowOf(letter, seed) {
     this.module._magic_item_folded_item(this.page, letter.charCodeAt(0), seed);
     const folded = this.result();
     return this.odds(letter).find((row) => row.item === folded);
   }
 
-  // How many of the 65,536 seeds give this seed's item exactly, every line
-  // as it is, where its row of the odds leaves out lines of it (an
-  // intelligent weapon's mind, a list of contents); null where the row
-  // names the whole item. A sweep of every seed.
-  seedsOfWholeItem(letter, seed) {
-    return this.module._magic_item_seeds_of_whole_item(this.page, letter.charCodeAt(0), seed) || null;
+  // The chance of this seed's item, in seeds of 65,536: { whole, row },
+  // the exact count of the item (wholeItem) and its row of the odds.
+  chanceOf(letter, seed) {
+    return { whole: this.wholeItem(letter, seed), row: this.oddsRowOf(letter, seed) };
+  }
+
+  // The exact count of this seed's item, its whole text as the program
+  // prints it: { count, percent, furtherLines }, where furtherLines tells
+  // whether some item of its row in the odds has lines beyond its first (a
+  // weapon's mind, a list of contents). The first question about a letter
+  // counts every item of it, a sweep of every seed; the rest look it up.
+  wholeItem(letter, seed) {
+    this.module._magic_item_whole_item(this.page, letter.charCodeAt(0), seed);
+    const [[count, percent, furtherLines]] = this.records(3);
+    return { count: Number(count), percent, furtherLines: furtherLines === '1' };
+  }
+
+  // Counts every item of the letter whole, once, for wholeItem.
+  countWholeItems(letter) {
+    this.module._magic_item_count_whole_items(this.page, letter.charCodeAt(0));
   }
 
   // The catalog's odds of the letter, the most frequent item first:

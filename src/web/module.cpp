@@ -5,8 +5,10 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,10 +78,24 @@ class PageModule {
     result_ = catalog::FoldItem(sweep_, letter, seed).item;
   }
 
-  // How many seeds give this seed's item exactly, where its row in the odds
-  // leaves out lines of it; 0 where the row holds the whole item.
-  int SeedsOfWholeItem(unsigned char letter, std::int16_t seed) {
-    return catalog::SeedsOfWholeItem(sweep_, letter, seed).value_or(0);
+  // Counts every item of the letter whole, once: what WholeItem looks up.
+  // Returns how many distinct items the letter gives.
+  int CountWholeItems(unsigned char letter) { return static_cast<int>(WholeItemsOf(letter).DistinctItems()); }
+
+  // The exact count of this seed's item, its whole text as the program
+  // prints it: a record of the seeds that give it, their percentage, and
+  // "1" where some item of its row in the odds has lines beyond its first,
+  // "" where none has.
+  void WholeItem(unsigned char letter, std::int16_t seed) {
+    const catalog::WholeItems& whole = WholeItemsOf(letter);
+    const SweptItem item = sweep_.Run(letter, seed);
+    const int seeds = whole.SeedsOf(std::string(item.text));
+    const bool further_lines = whole.RowHasFurtherLines(catalog::FoldItem(item.text, item.numbers).item);
+    result_.clear();
+    for (const std::string& field : {std::to_string(seeds), catalog::PercentOfSeeds(seeds),
+                                     std::string(further_lines ? "1" : "")}) {
+      result_.append(field).append(1, kFieldEnd);
+    }
   }
 
   // The rolls behind the item of this seed and letter, in the order drawn,
@@ -134,11 +150,19 @@ class PageModule {
   }
 
  private:
+  // A letter's items are counted whole on the first question about them.
+  const catalog::WholeItems& WholeItemsOf(unsigned char letter) {
+    std::unique_ptr<catalog::WholeItems>& items = whole_items_[letter];
+    if (!items) items = std::make_unique<catalog::WholeItems>(letter);
+    return *items;
+  }
+
   ItemSweep sweep_;
   std::string input_;
   std::string result_;
   std::vector<catalog::FoundItem> found_;
   int found_seeds_ = 0;
+  std::array<std::unique_ptr<catalog::WholeItems>, 256> whole_items_;  // by menu character
 };
 
 }  // namespace magic_item::web
@@ -169,8 +193,12 @@ EMSCRIPTEN_KEEPALIVE void magic_item_folded_item(PageModule* page, int letter, i
   page->FoldedItem(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
 }
 
-EMSCRIPTEN_KEEPALIVE int magic_item_seeds_of_whole_item(PageModule* page, int letter, int seed) {
-  return page->SeedsOfWholeItem(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
+EMSCRIPTEN_KEEPALIVE int magic_item_count_whole_items(PageModule* page, int letter) {
+  return page->CountWholeItems(static_cast<unsigned char>(letter));
+}
+
+EMSCRIPTEN_KEEPALIVE void magic_item_whole_item(PageModule* page, int letter, int seed) {
+  page->WholeItem(static_cast<unsigned char>(letter), static_cast<std::int16_t>(seed));
 }
 
 EMSCRIPTEN_KEEPALIVE void magic_item_rolls(PageModule* page, int letter, int seed) {

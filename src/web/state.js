@@ -120,9 +120,7 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
     stored: kept,     // false once the browser has refused to keep the history
     storage: { found, aside },  // what the store could not read, and the texts it put aside
     // Counted: the workers' answers.
-    chances: new Map(),  // itemKey → the item's row of the odds, null while it is counted
-    wholes: new Map(),   // itemKey → { seeds } that give the whole item (null: its row names it whole),
-                         //   null while they are counted
+    chances: new Map(),  // itemKey → the item's chance, { whole, row }, null while it is counted
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
     everyCategory: false,  // whether the odds of every category are counted
@@ -148,7 +146,7 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
 export class PageState {
   static PARTS = {
     kept: ['seedText', 'count', 'log', 'history', 'stored', 'storage'],
-    counted: ['chances', 'wholes', 'odds', 'search', 'everyCategory'],
+    counted: ['chances', 'odds', 'search', 'everyCategory'],
     passing: ['shown', 'seedCounts', 'problem', 'hint', 'undo', 'notice', 'copied', 'focus', 'printing', 'localLink',
       'categoryStop', 'oddsOpen', 'buttonsInView'],
   };

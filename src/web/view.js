@@ -38,9 +38,12 @@ function button(text, className) {
   return node;
 }
 
-function showChance(line, row) {
-  line.dataset.count = row.count;
-  line.textContent = chanceText(row);
+// A chance line: its row's count and its item's whole count as hooks, and
+// the sentence that tells them.
+function showChance(line, chance, item) {
+  line.dataset.count = chance.row.count;
+  line.dataset.itemCount = chance.whole.count;
+  line.textContent = chanceText(chance, item.category);
 }
 
 // Draws `count` things a slice at a time, a slice a frame, so that neither
@@ -339,9 +342,8 @@ export class PageView {
       ['odds', () => [counted.odds], () => this.renderOdds(counted.odds)],
       ['search', () => [counted.search], () => this.renderSearch(counted.search)],
       ['chances', () => [counted.chances], () => this.renderChances(counted.chances)],
-      ['drawn-chance',
-        () => [this.$('chance'), drawnKey && counted.chances.get(drawnKey), drawnKey && counted.wholes.get(drawnKey)],
-        (line, row, whole) => this.renderDrawnChance(line, row, whole)],
+      ['drawn-chance', () => [this.$('chance'), drawnKey && counted.chances.get(drawnKey)],
+        (line, chance) => this.renderDrawnChance(line, chance, passing.shown)],
       ['copied', () => [passing.copied], () => this.renderCopied(passing.copied)],
       ['storage', () => [kept.stored, kept.storage], () => this.renderStorage(kept)],
       ['notice', () => [passing.undo, passing.notice], () => this.renderNotice(passing)],
@@ -437,7 +439,7 @@ export class PageView {
     if (chance) {
       const chanceLine = element('p', COUNTING_CHANCE, 'chance');
       // The drawn item's chance is rendered apart, with its whole item's count.
-      if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, itemKey(item));
+      if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, item);
       entry.append(chanceLine);
     }
     if (note) entry.append(this.noteField(item));
@@ -606,10 +608,11 @@ export class PageView {
 
   // A line made after its count came in, such as a history entry placed in
   // a later slice, shows it at once; the others wait for it.
-  waitForChance(line, key) {
-    const row = this.state.counted.chances.get(key);
-    if (row) {
-      showChance(line, row);
+  waitForChance(line, item) {
+    const key = itemKey(item);
+    const chance = this.state.counted.chances.get(key);
+    if (chance) {
+      showChance(line, chance, item);
       return;
     }
     if (!this.uncounted.has(key)) this.uncounted.set(key, new Set());
@@ -619,22 +622,16 @@ export class PageView {
   // Every chance line whose count has come in shows it.
   renderChances(chances) {
     for (const [key, lines] of this.uncounted) {
-      const row = chances.get(key);
-      if (!row) continue;
-      for (const line of lines) showChance(line, row);
+      const chance = chances.get(key);
+      if (!chance) continue;
+      for (const line of lines) showChance(line, chance, this.itemOf(line));
       this.uncounted.delete(key);
     }
   }
 
-  // The drawn item's chance: its row's count, and where the row leaves out
-  // lines of the item, the count of the whole item.
-  renderDrawnChance(line, row, whole) {
-    if (!line || !row) return;
-    line.dataset.count = row.count;
-    if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
-    line.textContent = chanceText(row, whole);
-    // Still counting, it stays off paper.
-    line.toggleAttribute('data-counting', whole === null);
+  renderDrawnChance(line, chance, shown) {
+    if (!line || !chance) return;
+    showChance(line, chance, shown.pile[0]);
     // Longer than the line it replaces, it may take the item off the screen.
     this.itemToView = true;
   }
@@ -692,14 +689,13 @@ export class PageView {
 
   // Once every chance of the shown draw is in, the draw is told whole: its
   // text, or null before.
-  announcement(shown, { chances, wholes }) {
+  announcement(shown, { chances }) {
     if (!shown) return null;
-    const rows = shown.pile.map((item) => chances.get(itemKey(item)));
-    const whole = wholes.get(itemKey(shown.pile[0]));
-    if (rows.some((row) => !row) || whole === null) return null;
+    const pileChances = shown.pile.map((item) => chances.get(itemKey(item)));
+    if (pileChances.some((chance) => !chance)) return null;
     return shown.pile.map((item, at) =>
       `${entryLabel(item.seed, this.categories.name(item.letter, item.category))}: ${shownText(item.text)}. `
-      + chanceText(rows[at], at === 0 ? whole : undefined)).join(' ');
+      + chanceText(pileChances[at], item.category)).join(' ');
   }
 
   renderAnnouncement(text) {
@@ -746,8 +742,8 @@ export class PageView {
   drawnRowValues() {
     const { passing: { shown, oddsOpen }, counted: { odds, chances } } = this.state;
     if (this.oddsComplete !== odds) return [false];
-    const drawnRow = shown && chances.get(itemKey(shown.pile[0]));
-    const mark = odds && odds.rows && drawnRow && odds.letter === shown.letter ? drawnRow.item : null;
+    const drawnChance = shown && chances.get(itemKey(shown.pile[0]));
+    const mark = odds && odds.rows && drawnChance && odds.letter === shown.letter ? drawnChance.row.item : null;
     return [true, mark, odds, oddsOpen];
   }
 

@@ -51,21 +51,30 @@ export const asideText = (stored, length) => (stored
 const seedsGive = (count) => `${numberFormat.format(count)} ${count === 1 ? 'gives' : 'give'}`;
 const ofAllSeeds = (count) => `${numberFormat.format(count)} of the 65,536 seeds ${count === 1 ? 'gives' : 'give'}`;
 
-// The chance is the count of the item's row in the catalog's odds. The
-// row is named by its first line with the span of numbers it holds in the
-// place of the rolled one ("Oil of Impact 3-5 uses", where the odds write #),
-// so that the count is not read as that of these very charges. Where
-// the row leaves out lines of the drawn item (a weapon's mind, a list of
-// contents), `whole` gives the seeds of the item with every line as it is,
-// told first: { seeds }, or null while they are counted.
-const rowName = ({ item, numbers }) => (numbers ? item.replace('#', numbers) : item);
+// The row of the odds by its first line, with the range of each rolled
+// number in the place of the odds' # ("Oil of Impact 3-5 uses").
+function rowName({ item, numbers }) {
+  const ranges = numbers.split(', ');
+  return item.replace(/#/g, () => ranges.shift());
+}
 
-export function chanceText(oddsRow, whole) {
-  const { count, percent } = oddsRow;
-  const row = `“${rowName(oddsRow)}” (${percent}\u00a0%)`;
-  if (whole === undefined || (whole && whole.seeds === null)) return `Chance: ${ofAllSeeds(count)} ${row}.`;
-  if (whole === null) return `Chance: ${ofAllSeeds(count)} ${row}; counting this whole item…`;
-  return `Chance: ${ofAllSeeds(whole.seeds)} this whole item; ${seedsGive(count)} ${row}.`;
+// A chance, { whole, row }, says first how many seeds give exactly this
+// item, its whole text as the program prints it; then, where its row of the
+// odds counts more, that count, told as what the row holds: the items that
+// begin with its first line, with any of its rolls and whatever lines
+// follow (for a weapon, `category` "s", a mind), or, for an item of one
+// line, every roll of its numbers.
+export function chanceText({ whole, row }, category) {
+  const exactly = `Chance: ${ofAllSeeds(whole.count)} exactly this item (${whole.percent}\u00a0%)`;
+  if (whole.count === row.count) return `${exactly}.`;
+  const ranges = row.numbers.split(', ').filter((range) => range.includes('-')).length;
+  const percent = `(${row.percent}\u00a0%)`;
+  if (whole.furtherLines || ranges === 0) {
+    const mind = whole.furtherLines && category === 's' ? ', a mind and purpose included' : '';
+    return `${exactly}; ${seedsGive(row.count)} an item that begins “${rowName(row)}” ${percent}${mind}.`;
+  }
+  const rolls = ranges === 1 ? 'any roll in that range' : 'any rolls in those ranges';
+  return `${exactly}; ${seedsGive(row.count)} “${rowName(row)}” ${percent}, ${rolls}.`;
 }
 
 export const LOCAL_LINK = 'This link opens the page from a file on this computer: it works on this computer only. '
@@ -91,6 +100,8 @@ export const NO_SEED = 'Type a seed first.';
 export const NO_SEED_IN_ADDRESS = 'It names no seed.';
 export const noSeedText = (none) => `${none} ${SEED_FORMS}`;
 export const notWholeText = (text) => `“${text.trim()}” is not a whole number. ${SEED_FORMS}`;
+export const beyondTheRangeText = (text) => `“${text.trim()}” is beyond the largest seed the program reads: `
+  + 'from -2147483647 to 2147483647, or $0 to $FFFFFFFF.';
 export const addressSeedText = (problem) => `The address’s seed: ${problem}`;
 export const addressLetterText = (letter, letters) =>
   `The address’s letter “${letter}” names no category: it is one of ${letters}.`;

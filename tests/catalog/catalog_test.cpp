@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -171,27 +172,52 @@ TEST(CatalogOdds, CountsAddUpForEveryLetter) {
   }
 }
 
-// An item of several lines has its own count beside its row's: the
-// intelligent scimitar of seed 4562 is one seed's while its row "Scimitar +1"
-// is 1,801 seeds'; a long sword's mind that sixteen seeds share. An item of
-// one line, ended or left open, has its row's count alone.
-TEST(CatalogOdds, AWholeItemOfSeveralLinesIsCountedApartFromItsRow) {
+// Every item has its own count beside its row's: the intelligent scimitar
+// of seed 4562 is one seed's while its row "Scimitar +1" is 1,801 seeds'; a
+// long sword's mind that sixteen seeds share; the plain long sword +1, whose
+// row also counts the swords with a mind; a rod with these very charges,
+// whose row holds every count of them. An item that is its row's only one,
+// ended or left open, has its row's count.
+TEST(CatalogOdds, EveryItemIsCountedWholeBesideItsRow) {
   struct Case {
     unsigned char letter;
     std::int16_t seed;
-    std::optional<int> whole;
+    int whole;
+    const char* row;
+    int row_count;
+    bool further_lines;
   };
   ItemSweep sweep;
-  for (const Case& c : std::vector<Case>{{'s', 4562, 1}, {'s', -31561, 16}, {'d', 17, std::nullopt},
-                                         {'b', 6762, std::nullopt}}) {
-    EXPECT_EQ(SeedsOfWholeItem(sweep, c.letter, c.seed), c.whole) << c.letter << c.seed;
+  for (const Case& c : std::vector<Case>{{'s', 4562, 1, "Scimitar +1", 1801, true},
+                                         {'s', -31561, 16, "Long Sword +1", 5556, true},
+                                         {'s', -32755, 4171, "Long Sword +1", 5556, true},
+                                         {'d', 17, 329, "Rod of Resurrection # charges left", 3278, false},
+                                         {'b', 6762, 1, "Scroll of ", 1, false}}) {
+    const WholeItems whole(c.letter);
+    const std::string item(sweep.Item(c.letter, c.seed));
+    EXPECT_EQ(whole.SeedsOf(item), c.whole) << c.letter << c.seed;
+    EXPECT_EQ(FoldItem(sweep, c.letter, c.seed).item, c.row) << c.letter << c.seed;
+    const std::vector<ItemOdds> odds = Odds(c.letter);
+    const ItemOdds* row = OddsOf(odds, c.row);
+    ASSERT_NE(row, nullptr) << c.row;
+    EXPECT_EQ(row->count, c.row_count) << c.row;
+    EXPECT_EQ(whole.RowHasFurtherLines(c.row), c.further_lines) << c.row;
   }
-  const std::vector<ItemOdds> weapons = Odds('s');
-  for (const auto& [seed, row, count] : {std::tuple{4562, "Scimitar +1", 1801}, {-31561, "Long Sword +1", 5556}}) {
-    EXPECT_EQ(FoldItem(sweep, 's', static_cast<std::int16_t>(seed)).item, row);
-    const ItemOdds* odds = OddsOf(weapons, row);
-    ASSERT_NE(odds, nullptr);
-    EXPECT_EQ(odds->count, count);
+  EXPECT_EQ(WholeItems('s').SeedsOf("no such item\n"), 0);
+}
+
+// The whole counts are those of the items as the list prints them: every
+// distinct text of the letter's seeds, as often as seeds print it, for a
+// letter of long lists of contents and for true random, whose categories
+// share a count where they print the same text.
+TEST(CatalogOdds, TheWholeCountsAreThoseOfEverySeedsItem) {
+  for (const unsigned char letter : {'l', 't'}) {
+    const WholeItems whole(letter);
+    ItemSweep sweep;
+    std::unordered_map<std::string, int> seen;
+    for (int seed = -32768; seed <= 32767; ++seed) ++seen[std::string(sweep.Item(letter, static_cast<std::int16_t>(seed)))];
+    EXPECT_EQ(whole.DistinctItems(), seen.size()) << letter;
+    for (const auto& [text, seeds] : seen) EXPECT_EQ(whole.SeedsOf(text), seeds) << letter << text;
   }
 }
 

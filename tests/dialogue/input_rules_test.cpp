@@ -195,9 +195,31 @@ std::string TextReading(std::string_view text) {
     case SeedReading::Kind::kNoSeed:
       return "end";
     case SeedReading::Kind::kNotAWholeNumber:
+    case SeedReading::Kind::kBeyondTheRange:
       return "stop 106";
   }
   return "?";
+}
+
+// Of the tokens that stop the prompt, those written as whole numbers of the
+// rule's form but too large for it read as beyond the range, the 32
+// characters that count being too large too; the rest are not whole numbers.
+TEST(NumberRule, ATextGivenWholeTellsATokenBeyondTheRangeFromOneThatIsNoNumber) {
+  const std::string zeros31(31, '0');
+  for (const std::string& beyond : {std::string("2147483648"), std::string("-2147483648"), std::string("4294967295"),
+                                    std::string("$100000000"), std::string("-$100000000"),
+                                    std::string("99999999999999999999"), "1" + zeros31, "1" + zeros31 + "x"}) {
+    EXPECT_EQ(ReadSeedOfText(beyond).kind, SeedReading::Kind::kBeyondTheRange) << beyond;
+  }
+  for (const std::string no_number : {"42x", "99999999999x", "$G", "$FFFFFFFFF0x", "-", "$", "4\x80"}) {
+    EXPECT_EQ(ReadSeedOfText(no_number).kind, SeedReading::Kind::kNotAWholeNumber) << no_number;
+  }
+  for (const auto& [text, whole] : {std::pair{"2147483647", 2147483647}, {"-2147483647", -2147483647},
+                                    {"$FFFFFFFF", -1}, {"-$FFFFFFFF", 1}, {"$0", 0}}) {
+    const SeedReading reading = ReadSeedOfText(text);
+    EXPECT_EQ(reading.kind, SeedReading::Kind::kSeed) << text;
+    EXPECT_EQ(reading.value, whole) << text;
+  }
 }
 
 // A text given whole reads as the prompt reads the same line.

@@ -104,8 +104,9 @@ class PageTest(browser.BrowserTest):
 
     def test_a_bad_seed_shows_the_forms_and_draws_nothing(self):
         self.draw("17", "d")
-        before = self.history()
-        for text in ["42x", "$", "-", "2147483648", "q"]:
+        before, item = self.history(), self.item_text()
+        for text, told in [("42x", "$2A"), ("$", "$2A"), ("-", "$2A"), ("q", "$2A"),
+                           ("2147483648", "beyond the largest seed the program reads")]:
             with self.subTest(text):
                 status, output = self.program.session(text, "d")
                 self.assertEqual(status, 106)
@@ -113,10 +114,9 @@ class PageTest(browser.BrowserTest):
                 self.driver.find_element(By.CSS_SELECTOR, 'button[data-letter="a"]').click()
                 error = self.by_id("seed-error")
                 self.assertTrue(error.is_displayed())
-                self.assertIn("whole number", error.text)
-                self.assertIn("$2A", error.text)
-                # The item of the seed before is gone; the history stays.
-                self.assertEqual(self.item_text(), "")
+                self.assertIn(told, error.text)
+                # The item of the seed before stays, and so does the history.
+                self.assertEqual(self.item_text(), item)
                 self.assertEqual(self.history(), before)
 
     def test_the_keyboard_alone(self):
@@ -243,8 +243,7 @@ class PageTest(browser.BrowserTest):
         # The chance names what it counts: every rod of that kind, with any of
         # the charges its row holds, told as numbers, not as the odds' #.
         self.assertEqual((item, numbers), ("Rod of Resurrection # charges left", "41-50"))
-        self.assertIn(f"Chance: {int(count):,} of the 65,536 seeds give “Rod of Resurrection 41-50 charges left”",
-                      self.by_id("chance").text)
+        self.assertIn(f"; {int(count):,} give “Rod of Resurrection 41-50 charges left”", self.by_id("chance").text)
 
     def test_the_search_finds_seeds_that_the_program_confirms(self):
         self.by_id("find").send_keys("holy AVENGER", Keys.ENTER)

@@ -1,14 +1,16 @@
 // The page's pure parts under Node, each rule at its bounds: the address
 // that names a draw, the count that a field asks for, the seed that a
-// pile's next number wraps to, and the counting's dropping of late answers.
+// pile's next number wraps to, the words of a chance, and the counting's
+// dropping of late answers.
 // The seed rule is the page's own library, from the built page.
 //   node parts_test.mjs PAGE
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { Addresses, addressOf } from '../../src/web/address.js';
+import { Addresses, addressOf, withLetterInLowerCase } from '../../src/web/address.js';
 import { Counting } from '../../src/web/counting.js';
 import { Categories, wrapSeed } from '../../src/web/items.js';
 import { countOf } from '../../src/web/state.js';
+import { chanceText } from '../../src/web/words.js';
 import { openPageLibrary } from './page_module.mjs';
 
 const library = await openPageLibrary(process.argv[2]);
@@ -20,6 +22,8 @@ test('an address names a draw only within the bounds of each part', () => {
     ['#seed=$FFFF&letter=t&count=20', { seed: -1, letter: 't', count: 20 }],
     ['#seed=-32768&letter=s&count=1', { seed: -32768, letter: 's', count: 1 }],
     ['#seed=65536&letter=c&count=01', { seed: 0, letter: 'c', count: 1 }],
+    ['#seed=5&letter=A', { seed: 5, letter: 'a', count: 1 }],
+    ['#seed=-2147483647&letter=S', { seed: 1, letter: 's', count: 1 }],
   ]) {
     assert.deepEqual(addresses.read(hash), { draw }, hash);
     if (draw.count > 1) assert.equal(addressOf(draw), hash.replace('$FFFF', '-1'));
@@ -30,12 +34,22 @@ test('an address names a draw only within the bounds of each part', () => {
     ['#seed=42&letter=a&count=2.5', 'count “2.5”'],
     ['#seed=42&letter=q', 'letter “q”'], ['#seed=42&letter=ab', 'letter “ab”'], ['#seed=42', 'letter “”'],
     ['#seed=&letter=a', 'seed: It names no seed.'], ['#seed=4x&letter=a', 'seed: “4x” is not a whole number.'],
-    ['#seed=2147483648&letter=a', 'seed: “2147483648” is not a whole number.'],
+    ['#seed=42&letter=Q', 'letter “Q”'], ['#seed=42&letter=\u212a', 'letter “\u212a”'],
+    ['#seed=2147483648&letter=a', 'seed: “2147483648” is beyond the largest seed the program reads: from '
+      + '-2147483647 to 2147483647, or $0 to $FFFFFFFF.'],
+    ['#seed=$100000000&letter=a', 'seed: “$100000000” is beyond'],
+    ['#seed=2147483648x&letter=a', 'seed: “2147483648x” is not a whole number.'],
   ]) {
     const told = new RegExp(`^The address’s ${part.replace(/[.$]/g, '\\$&')}`);
     assert.match(addresses.read(hash).problem ?? '', told, hash);
   }
   assert.deepEqual(addresses.read('#odds'), {});
+  // Written as the page writes it: the letter in lower case, the rest as it was.
+  for (const [hash, written] of [['#seed=5&letter=A', '#seed=5&letter=a'],
+    ['#letter=S&seed=$2A&count=3', '#letter=s&seed=$2A&count=3'], ['#seed=5&letter=a', '#seed=5&letter=a'],
+    ['#seed=5&letter=AB', '#seed=5&letter=AB'], ['#seed=5&letter=\u212a', '#seed=5&letter=\u212a']]) {
+    assert.equal(withLetterInLowerCase(hash), written, hash);
+  }
   assert.equal(addressOf({ seed: 7, letter: 'd', count: 1 }), '#seed=7&letter=d');
 });
 
@@ -44,6 +58,31 @@ test('a field’s count is a whole number from 1 to 20, and a pile wraps past 32
     assert.equal(countOf(text), count, text);
   }
   assert.deepEqual([32767, 32768, 32769, -32769, 65536].map(wrapSeed), [32767, -32768, -32767, 32767, 0]);
+});
+
+// A chance tells exactly this item first, then its row where the row
+// counts more, by what the row holds.
+test('a chance names exactly this item, then what its row holds', () => {
+  const whole = (count, percent, furtherLines = false) => ({ count, percent, furtherLines });
+  const row = (count, percent, item, numbers = '') => ({ count, percent, item, numbers });
+  for (const [chance, category, text] of [
+    [{ whole: whole(1, '0.0015'), row: row(1, '0.0015', 'Scroll of ') }, 'b',
+      'Chance: 1 of the 65,536 seeds gives exactly this item (0.0015\u00a0%).'],
+    [{ whole: whole(4171, '6.3644', true), row: row(5556, '8.4778', 'Long Sword +1') }, 's',
+      'Chance: 4,171 of the 65,536 seeds give exactly this item (6.3644\u00a0%); 5,556 give an item that begins '
+      + '“Long Sword +1” (8.4778\u00a0%), a mind and purpose included.'],
+    [{ whole: whole(1, '0.0015', true), row: row(3276, '4.9988', 'Beaker of Plentiful Potions with# doses', '2-5') },
+      'l', 'Chance: 1 of the 65,536 seeds gives exactly this item (0.0015\u00a0%); 3,276 give an item that begins '
+      + '“Beaker of Plentiful Potions with2-5 doses” (4.9988\u00a0%).'],
+    [{ whole: whole(329, '0.5020'), row: row(3278, '5.0018', 'Rod of Resurrection # charges left', '41-50') }, 'd',
+      'Chance: 329 of the 65,536 seeds give exactly this item (0.5020\u00a0%); 3,278 give “Rod of Resurrection '
+      + '41-50 charges left” (5.0018\u00a0%), any roll in that range.'],
+    [{ whole: whole(2, '0.0031'), row: row(40, '0.0610', '# of # and #', '1-4, 3, 2-9') }, 'f',
+      'Chance: 2 of the 65,536 seeds give exactly this item (0.0031\u00a0%); 40 give “1-4 of 3 and 2-9” '
+      + '(0.0610\u00a0%), any rolls in those ranges.'],
+  ]) {
+    assert.equal(chanceText(chance, category), text);
+  }
 });
 
 // Workers that answer only when told, in any order.

@@ -155,22 +155,31 @@ class PrintTest(BrowserTest):
         self.wait_for_chance()
         WebDriverWait(self.driver, 30).until(lambda d: self.printed()["text"].count("Chance: ") == 5)
 
-    def test_the_drawn_chance_stays_off_paper_while_its_whole_item_is_counted(self):
+    def test_the_drawn_chance_stays_off_paper_while_it_is_counted(self):
         self.emulate(*PAPER, media="print")
         self.driver.execute_script(browser.PAGE_WATCH)
         seed, letter = LONG_ITEM
-        # Seen as the row's count comes in, before the whole sword's.
-        text, shows = self.driver.execute_async_script("""
+        # Seen as the item shows, before its chance, and as the chance comes
+        # in: the exact count of the item and its row's, together.
+        counting, counted = self.driver.execute_async_script("""
             const [seed, letter, done] = arguments;
+            const seen = () => {
+              const chance = document.getElementById('chance');
+              return [chance.textContent, chance.checkVisibility({ checkVisibilityCSS: true }),
+                chance.dataset.itemCount ?? null];
+            };
             document.getElementById('seed').value = String(seed);
             document.querySelector(`#category-buttons button[data-letter="${letter}"]`).click();
-            watch.until(() => document.getElementById('chance')?.hasAttribute('data-count')).then(() => {
-              const chance = document.getElementById('chance');
-              done([chance.textContent, chance.checkVisibility({ checkVisibilityCSS: true })]);
+            watch.until(() => watch.shows(seed, letter)).then(() => {
+              const counting = seen();
+              watch.until(() => document.getElementById('chance')?.hasAttribute('data-count'))
+                .then(() => done([counting, seen()]));
             });""", seed, letter)
-        self.assertIn("counting this whole item", text)
-        self.assertFalse(shows)
-        WebDriverWait(self.driver, 30).until(lambda d: self.by_id("chance").get_attribute("data-item-count"))
+        self.assertEqual(counting, ["Counting its chance…", False, None])
+        item = self.program.item(str(seed), letter)
+        whole = sum(1 for line in self.program.catalog_lines("list", letter) if line["text"] == item)
+        self.assertEqual(counted[1:], [True, str(whole)])
+        self.assertTrue(counted[0].startswith(f"Chance: {whole:,} of the 65,536 seeds"), counted[0])
         self.assertEqual(self.printed()["text"].count("Chance: "), 1)
 
     @browser.for_each(light="light", dark="dark")

@@ -5,7 +5,6 @@ full history the order of its counting and what an answer changes; each test fro
 
   script_test.py --page PAGE --program PROGRAM --catalog CATALOG --screenshots DIR
 """
-import collections
 
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -68,31 +67,6 @@ class ScriptTest(browser.BrowserTest):
         WebDriverWait(self.driver, 10).until(lambda d: self.item_text() == shown(self.program.item("1", "a")))
         self.assertEqual(field.get_attribute("value"), "3")
         self.assertEqual(self.by_id("seed").get_attribute("value"), "1")
-
-    def test_a_whole_item_of_several_lines_has_its_own_count(self):
-        """Where the odds' row leaves out lines of the drawn item, the chance
-        also counts the seeds that give the whole item, as the catalog's
-        list has them; an item of one line has its row's count alone."""
-        listed = {letter: collections.Counter(line["text"] for line in self.program.catalog_lines("list", letter))
-                  for letter in "sd"}
-        for seed, letter, whole in [("4562", "s", 1), ("-31561", "s", 16), ("17", "d", None)]:
-            with self.subTest(seed=seed, letter=letter):
-                self.draw(seed, letter)
-                odds = {item: int(count) for count, _, item, _ in self.program.odds(letter)}
-                chance = self.by_id("chance")
-                if whole is None:
-                    self.assertIsNone(chance.get_attribute("data-item-count"))
-                    self.assertNotIn("whole item", chance.text)
-                    continue
-                WebDriverWait(self.driver, 30).until(lambda d: chance.get_attribute("data-item-count"))
-                row = self.program.catalog_lines("list", letter, seed)[0]["text"].split("\n")[0]
-                self.assertEqual(int(chance.get_attribute("data-count")), odds[row])
-                self.assertEqual(int(chance.get_attribute("data-item-count")), whole)
-                self.assertEqual(listed[letter][self.program.item(seed, letter)], whole)
-                gives = "gives" if whole == 1 else "give"
-                self.assertTrue(chance.text.startswith(
-                    f"Chance: {whole} of the 65,536 seeds {gives} this whole item; {odds[row]:,} give “{row}”"),
-                    chance.text)
 
     def test_the_skip_link_moves_the_focus_to_the_item_and_changes_nothing_else(self):
         self.draw("4562", "s")
