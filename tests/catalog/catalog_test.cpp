@@ -535,11 +535,13 @@ TEST(CatalogProgram, RunningOutOfMemoryGivesOneLineAndStatus3) {
       EXPECT_EQ(errors, "magic-item-catalog: out of memory\n") << shown;
       continue;
     }
-    // The loader could not map the program's libraries: nothing of the
-    // catalog has run yet.
+    // The loader could not map the program's libraries, or their
+    // thread-local storage: nothing of the catalog has run yet.
     EXPECT_EQ(run.status, 127) << shown;
     EXPECT_EQ(out_of_memory, 0) << shown;
-    EXPECT_NE(errors.find("error while loading shared libraries"), std::string::npos) << shown;
+    EXPECT_TRUE(errors.find("error while loading shared libraries") != std::string::npos ||
+                errors.find("cannot allocate TLS data structures") != std::string::npos)
+        << shown;
   }
   EXPECT_GT(out_of_memory, 0);
 }
