@@ -106,11 +106,18 @@ class PageActions {
     }
     const state = { ...this.state.get(), ...changes };
     const seedText = this.addresses.readSeed(state.seedText).seed === draw.seed ? state.seedText : String(draw.seed);
-    const recorded = record ? { log: HistoryLog.drawn(state.log, pile, Date.now()), undo: null, notice: '' } : {};
+    const recorded = record ? this.recorded(state.log, pile) : {};
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
     this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '', categoryStop: draw.letter,
       ...this.addresses.seedFields(seedText), count: draw.count, ...recorded,
       ...this.askChances(pile, true), ...this.askWhole(pile[0]), ...this.askOdds(draw.letter) });
+  }
+
+  // A draw put in the log; where the limit pushed entries out of the
+  // history, the page says which went to recently deleted.
+  recorded(log, pile) {
+    const { records, pushed } = HistoryLog.drawnWithin(log, pile, Date.now());
+    return { log: records, undo: null, notice: pushed.length === 0 ? '' : pushedText(pushed, this.categories) };
   }
 
   // Draws what the address names. A draw is recorded where the address is
@@ -372,7 +379,9 @@ class PageActions {
   undo() {
     const { undo, log } = this.state.get();
     if (!undo) return;
-    this.change({ log: HistoryLog.restore(log, undo.ids, Date.now()), undo: null, focus: { selector: undo.after } });
+    const restored = undo.imported ? HistoryLog.importUndone(log, undo.imported, Date.now())
+      : HistoryLog.restore(log, undo.ids, Date.now());
+    this.change({ log: restored, undo: null, notice: '', focus: { selector: undo.after } });
   }
 
   // A JSON export read back and merged, with what it did told.
@@ -381,20 +390,24 @@ class PageActions {
     input.value = '';
     if (!file) return;
     if (file.size > IMPORT_LIMIT) {
-      this.change({ notice: `${file.name} is larger than any history that the page exports: nothing imported.` });
+      this.change({ notice: `${file.name} is larger than any history that the page exports: nothing imported.`,
+        undo: null });
       return;
     }
-    const read = HistoryLog.importJson(await file.text(), (letter) => this.categories.has(letter));
+    const read = HistoryLog.importJson(await file.text(), (letter) => this.categories.has(letter), Date.now());
     if (read.problem) {
-      this.change({ notice: `${file.name}: ${read.problem} Nothing imported.` });
+      this.change({ notice: `${file.name}: ${read.problem} Nothing imported.`, undo: null });
       return;
     }
-    const before = new Set(this.state.get().history.map(({ id }) => id));
-    this.change({ log: HistoryLog.imported(this.state.get().log, read.records, Date.now()), undo: null });
-    const added = this.state.get().history.filter(({ id }) => !before.has(id)).length;
+    const done = HistoryLog.imported(this.state.get().log, read.records, Date.now());
     const wrong = read.wrong.length === 0 ? '' : ` ${wrongShapeText(read.wrong, read.of, 'of the file')}`;
-    this.change({ notice: `Imported ${file.name}: ${countedText(read.records.length, 'entry', 'entries')}, `
-      + `${numberFormat.format(added)} of them new.${wrong}` });
+    const late = read.late.length === 0 ? '' : ` ${lateText(read.late, read.of, 'of the file')}`;
+    const pushed = done.pushed.length === 0 ? '' : ` ${pushedText(done.pushed, this.categories)}`;
+    const text = `Imported ${file.name}: ${countedText(read.records.length, 'entry', 'entries')}, `
+      + `${numberFormat.format(done.added.length + done.back.length)} of them new.${pushed}${wrong}${late}`;
+    // Undone whole until the next draw or deletion.
+    const changed = done.added.length + done.back.length + done.pushed.length > 0;
+    this.change({ log: done.records, notice: text, undo: changed ? { text, imported: done, after: '#import-json' } : null });
   }
 
   // A text put aside: downloaded as it is, or discarded.

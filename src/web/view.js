@@ -36,10 +36,32 @@ const countedText = (count, one, many) => `${numberFormat.format(count)} ${count
 // The entries of a list that are of a wrong shape, by their numbers (the
 // first twenty): "Of the 12 entries kept in this browser, 2 are ...: number 3, 7."
 function wrongShapeText(wrong, of, where) {
-  const more = wrong.length > 20 ? ` and ${numberFormat.format(wrong.length - 20)} more` : '';
-  const numbers = wrong.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
   return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(wrong.length)} `
-    + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: number ${numbers}.`;
+    + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: `
+    + `number ${placesText(wrong)}.`;
+}
+
+// The entries of a list whose time the page does not keep, by their numbers.
+function lateText(late, of, where) {
+  return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(late.length)} `
+    + `${late.length === 1 ? 'carries a time' : 'carry times'} later than a day from now or out of range, `
+    + `refused: number ${placesText(late)}.`;
+}
+
+// The first twenty places of a list: "3, 7 and 12 more".
+function placesText(places) {
+  const more = places.length > 20 ? ` and ${numberFormat.format(places.length - 20)} more` : '';
+  return places.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
+}
+
+// What the history's limit moved to recently deleted: the entries, the
+// first few named.
+function pushedText(pushed, categories) {
+  const named = pushed.slice(0, 3).map((record) => `seed ${record.seed}, ${categories.name(record.letter)}`);
+  const more = pushed.length > 3 ? ` and ${numberFormat.format(pushed.length - 3)} more` : '';
+  return `The history keeps ${numberFormat.format(HistoryLog.LIMIT)} entries: `
+    + `${countedText(pushed.length, 'entry', 'entries')} without a note, the oldest, went to recently deleted `
+    + `(${named.join('; ')}${more}).`;
 }
 
 // An entry's controls: [text, what it does to "seed S, category"].
@@ -51,12 +73,11 @@ const ENTRY_ACTIONS = {
 };
 
 // What the page found in what the browser kept: the lines that tell it.
-function storageFindings({ unreadable, wrong = [], of, cut = {} }) {
+function storageFindings({ unreadable, wrong = [], late = [], of, cut = {} }) {
   return [
     unreadable && 'The history kept in this browser could not be read: the page begins a new one beside it.',
     wrong.length > 0 && wrongShapeText(wrong, of, 'kept in this browser'),
-    cut.entries && `The history kept held ${numberFormat.format(cut.entries)} entries: the newest `
-      + `${numberFormat.format(HistoryLog.LIMIT)} are kept.`,
+    late.length > 0 && lateText(late, of, 'kept in this browser'),
     cut.notes && `${countedText(cut.notes, 'note was', 'notes were')} longer than ${HistoryLog.NOTE_LIMIT} `
       + 'characters: cut there.',
     cut.seedText && `The seed text kept was ${numberFormat.format(cut.seedText)} characters long: its first `

@@ -34,8 +34,10 @@ MENU_END = "  t --- true random\n"
 SEED_COUNT = 65536
 # The menu's letters that draw an item, in the order of its lines.
 LETTERS = "abcdefghijklmnoprst"
-# The most entries that the history keeps: a full evening.
-HISTORY_LIMIT = 500
+# The most entries that the history keeps: a campaign's.
+HISTORY_LIMIT = 10_000
+# The draws of a long evening.
+EVENING = 500
 BROWSER_PAGES = ("chrome://", "chrome-untrusted://", "chrome-search://")
 # Where a request may go besides the page's own file: the static hosts that
 # the tests themselves start.
@@ -256,11 +258,13 @@ class BrowserTest(unittest.TestCase):
         self.wait_until_ready()
 
     def store_history(self, count):
-        """A history of `count` draws kept in the browser, newest first, as an
-        evening leaves it: [(seed, letter)]."""
+        """A history of `count` draws kept in the browser, newest first, a
+        millisecond apart, as an evening leaves it: [(seed, letter)]."""
         draws = [[seed, LETTERS[seed % len(LETTERS)]] for seed in range(count)]
-        self.driver.execute_script("localStorage.setItem('magic-item', JSON.stringify("
-                                   "{ seedText: '1', count: 1, history: arguments[0] }))", draws)
+        self.driver.execute_script("""
+            const now = Date.now();
+            const history = arguments[0].map(([seed, letter]) => ({ id: `s${seed}`, at: now - seed, seed, letter }));
+            localStorage.setItem('magic-item', JSON.stringify({ seedText: '1', count: 1, history }));""", draws)
         return [(str(seed), letter) for seed, letter in draws]
 
     def take_requests(self):

@@ -35,7 +35,8 @@ class HistoryTest(browser.BrowserTest):
         return self.driver.execute_script(f"return JSON.parse(localStorage.getItem('{KEY}'))")
 
     def stored_draws(self):
-        return [(str(entry["seed"]), entry["letter"]) for entry in self.stored()["history"]]
+        """The live entries kept, each [id, at, seed, letter, ...], as (seed, letter)."""
+        return [(str(entry[2]), entry[3]) for entry in self.stored()["history"]]
 
     def entry(self, seed, letter):
         return self.driver.find_element(By.CSS_SELECTOR, f'#history li[data-seed="{seed}"][data-letter="{letter}"]')
@@ -304,8 +305,9 @@ class HistoryTest(browser.BrowserTest):
             self.by_id("export-json").click()
             exported = json.loads(next_file(".json"))
         other = self.program.item("2", "a")
-        self.assertIn(f"## Seed 2, a potions\n\n```text\n{other}```\n\n## Seed 1, s weapons\n\n```text\n{item}```\n\n"
-                      "Note: given to Thorin\n", text)
+        times = [entry["time"] for entry in exported["entries"]]
+        self.assertIn(f"## Seed 2, a potions\n\nDrawn {times[0]}.\n\n```text\n{other}```\n\n"
+                      f"## Seed 1, s weapons\n\nDrawn {times[1]}.\n\n```text\n{item}```\n\nNote: given to Thorin\n", text)
         self.assertEqual([(entry["seed"], entry["letter"], entry.get("note", "")) for entry in exported["entries"]],
                          [(2, "a", ""), (1, "s", "given to Thorin")])
 
