@@ -1,13 +1,19 @@
 // The actions: each event of the page a change of the state. A click, a key,
 // a link and back or forward all come to one path: a draw asked for here
 // sets the address, and route() shows the draw that the address names.
+import { addressOf } from './address.js';
+import { HistoryLog } from './history_log.js';
+import { itemKey, itemOf, wrapSeed } from './items.js';
+import { Store, countOf } from './state.js';
+import { countedText, lateText, numberFormat, pushedText, wrongShapeText } from './view.js';
+
 const FOUND_LIMIT = 200;
 const PROGRAM_STOPS = 'The program would stop here with run-time error 106.';
 const COPIED_FOR = 1500;  // ms that a copy control says whether it copied
 const UNDO_FOR = 10000;   // ms that Undo stays, unless a draw comes first
 const IMPORT_LIMIT = 4 * 1024 * 1024;  // bytes of a file to import, far above a full history
 
-class PageActions {
+export class PageActions {
   constructor({ library, categories, addresses, state, view, counting, store }) {
     Object.assign(this, { library, categories, addresses, state, view, counting, store });
     this.chanceAnswers = new Map();  // itemKey → the promise of its row, asked for once

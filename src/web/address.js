@@ -1,13 +1,16 @@
 // The address of a draw, #seed=S&letter=L with &count=N for a pile, and the
 // seeds that the field and the address hold, read by the program's own rule.
+import { PILE_LIMIT } from './items.js';
+import { MagicItemLibrary } from './library.js';
+
 const SEED_FORMS = 'A seed is a whole number: 42, +42, -7, or hexadecimal after $ (as $2A or -$1), '
   + 'up to 2147483647 or $FFFFFFFF.';
 
-function addressOf({ seed, letter, count }) {
+export function addressOf({ seed, letter, count }) {
   return `#seed=${seed}&letter=${letter}` + (count > 1 ? `&count=${count}` : '');
 }
 
-class Addresses {
+export class Addresses {
   constructor(library, categories) {
     this.library = library;
     this.categories = categories;

@@ -1,45 +1,41 @@
 // Writes the page, and the site folder for a static web host. The page is
 // page.html with its style, its scripts, the module's loader and the module
 // itself (as base64) in the places that name them: one file that asks for
-// nothing. The site holds the same page as index.html, with the manifest,
+// nothing. The page's script is page.js with every module it imports, and
+// the module's loader, bundled and minified by esbuild; its workers run the
+// same script. The site holds the same page as index.html, with the manifest,
 // the icons and the service worker that let a phone install it and use it
 // with no network.
-//   node assemble_page.mjs SOURCE_DIR MODULE_SCRIPT MODULE_BINARY PAGE SITE_DIR
+//   node assemble_page.mjs SOURCE_DIR MODULE_SCRIPT MODULE_BINARY PAGE SITE_DIR ESBUILD
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { dirname, join, resolve } from 'node:path';
 
-const [sourceDir, moduleScript, moduleBinary, page, siteDir] = process.argv.slice(2);
+const [sourceDir, moduleScript, moduleBinary, page, siteDir, esbuild] = process.argv.slice(2);
 const siteSources = join(sourceDir, 'site');
 const read = (path) => readFileSync(path, 'utf8');
 const SITE_COPIES = ['manifest.webmanifest', 'robots.txt', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
-const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'";
+// Only the page's own scripts run: the policy names each by its digest.
+const scriptSource = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+const policy = (scripts) =>
+  `default-src 'none'; script-src ${scripts.map(scriptSource).join(' ')} 'wasm-unsafe-eval'; style-src 'unsafe-inline'`;
 
-// A script as the page holds it: minified by terser (Debian's node-terser),
-// so that the page stays small; the sources keep their layout and comments.
-// Top-level names stay, since the scripts name each other's.
-const { minify } = createRequire(import.meta.url)('terser');
-async function minified(script) {
-  const { code } = await minify(script, { ecma: 2020 });
-  return `${code}\n`;
-}
-
-// The page's own script, its parts by role in the order that each needs
-// the ones before it, joined in one function of their own.
-const PAGE_PARTS = ['items.js', 'history_log.js', 'state.js', 'address.js', 'view.js', 'actions.js', 'page.js'];
+// The page's script: page.js and what it imports, the module's loader among
+// them, as one minified script, so that the page stays small; the sources
+// keep their layout and comments. Its global magicItemPage holds what
+// page.js exports.
 function pageScript() {
-  return minified(`(() => {\n'use strict';\n${PAGE_PARTS.map((part) => read(join(sourceDir, part))).join('')}})();\n`);
+  return execFileSync(esbuild, [join(sourceDir, 'page.js'), '--bundle', '--minify', '--format=iife',
+    '--global-name=magicItemPage', '--charset=utf8', '--legal-comments=none', '--log-level=warning',
+    `--alias:magic-item-module=${resolve(moduleScript)}`], { encoding: 'utf8' });
 }
 
 // The texts of style and script elements: inside them only "</" could end
 // the element early.
 const elementTexts = {
   PAGE_STYLE: read(join(sourceDir, 'page.css')),
-  LIBRARY_SCRIPT: await minified(read(join(sourceDir, 'library.js'))),
-  COUNTING_SCRIPT: await minified(read(join(sourceDir, 'counting.js'))),
-  PAGE_SCRIPT: await pageScript(),
-  MODULE_SCRIPT: await minified(read(moduleScript)),
+  PAGE_SCRIPT: pageScript(),
   MODULE_BINARY: readFileSync(moduleBinary).toString('base64'),
 };
 const registerScript = read(join(siteSources, 'register.js'));
@@ -61,7 +57,7 @@ const template = read(join(sourceDir, 'page.html'));
 const onePage = fill(template, {
   ...elementTexts,
   // Everything is in the file, the workers' scripts included.
-  CONTENT_SECURITY_POLICY: `${POLICY}; img-src data:; worker-src blob:`,
+  CONTENT_SECURITY_POLICY: `${policy([elementTexts.PAGE_SCRIPT])}; img-src data:; worker-src blob:`,
   HEAD_LINKS: '<link rel="icon" href="data:,">',
   SITE_SCRIPT: '',
 });
@@ -69,7 +65,7 @@ const sitePage = fill(template, {
   ...elementTexts,
   // The icons, the manifest and the service worker come from the site itself;
   // and a crawler's check reads the site's robots file in the page's place.
-  CONTENT_SECURITY_POLICY: `${POLICY}; img-src 'self'; manifest-src 'self'; worker-src 'self' blob:; connect-src 'self'`,
+  CONTENT_SECURITY_POLICY: `${policy([elementTexts.PAGE_SCRIPT, registerScript])}; img-src 'self'; manifest-src 'self'; worker-src 'self' blob:; connect-src 'self'`,
   HEAD_LINKS: ['<link rel="manifest" href="manifest.webmanifest">', '<link rel="icon" href="icon-192.png">',
     '<link rel="apple-touch-icon" href="icon-192.png">', '<meta name="theme-color" content="#7a3b00">'].join('\n'),
   SITE_SCRIPT: `<script id="magic-item-site">${registerScript}</script>`,

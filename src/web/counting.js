@@ -1,4 +1,3 @@
-'use strict';
 // What takes a sweep of every seed: the odds of a category, the chance of a
 // drawn item and the seed finder. They run in Web Workers, each with its own
 // instance of the module, so that the page's thread never waits for them:
@@ -13,16 +12,15 @@
 // Every answer is a promise. The odds and the search are questions of a
 // kind: an answer to one of them that a newer question of its kind has
 // overtaken is dropped here, its promise never settles, so that no late
-// answer replaces a newer one. The workers are made from the page's own
-// scripts, so that the page asks for no file.
-class Counting {
-  // The ids of the page's scripts that a worker runs, in order.
-  static SCRIPTS = ['magic-item-module', 'magic-item-library', 'magic-item-counting'];
+// answer replaces a newer one. The workers run the page's own script, so
+// that the page asks for no file.
+import { MagicItemLibrary } from './library.js';
 
-  // A Counting over the module and the scripts that the page holds.
+export class Counting {
+  // A Counting over the module and the script that the page holds.
   static ofPage(document) {
-    const source = Counting.SCRIPTS.map((id) => document.getElementById(id).textContent).join(';\n');
-    return new Counting(source, document.getElementById('magic-item-binary').textContent);
+    return new Counting(document.getElementById('magic-item-page').textContent,
+      document.getElementById('magic-item-binary').textContent);
   }
 
   constructor(workerSource, moduleBase64) {
@@ -150,7 +148,7 @@ class Counting {
 // The worker's side: it opens the module and answers questions in the order
 // they come; the odds worker, between them, counts the odds of every
 // category that no one has asked for yet, one category at a time.
-function serveCounting(scope) {
+export function serveCounting(scope) {
   let library = null;
   const questions = [];
   let uncounted = [];
@@ -192,5 +190,3 @@ function serveCounting(scope) {
     wake();
   });
 }
-
-if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) serveCounting(self);

@@ -8,7 +8,9 @@
 // that still has it does not bring it back. Nothing leaves the live entries
 // but by a deletion: at the limit, the oldest entries without a note go to
 // recently deleted, and whoever asked for that is told.
-const HistoryLog = (() => {
+import { PILE_LIMIT } from './items.js';
+
+export const HistoryLog = (() => {
   const LIMIT = 10000;       // live entries kept: a campaign's
   const NEAR = 500;          // entries before the limit from which the page warns
   const GONE_LIMIT = 10000;  // deleted ones remembered, the last deleted: a whole history cleared
@@ -201,7 +203,7 @@ const HistoryLog = (() => {
       read.seedText = seedText.slice(0, SEED_TEXT_LIMIT);
       if (seedText.length > SEED_TEXT_LIMIT) cut.seedText = seedText.length;
     }
-    if (Number.isInteger(count) && count >= 1 && count <= 20) read.count = count;
+    if (Number.isInteger(count) && count >= 1 && count <= PILE_LIMIT) read.count = count;
     return read;
   }
 

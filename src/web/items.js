@@ -2,22 +2,25 @@
 // text }, where category is the letter of the category that drew the item
 // (for "t", the one that true random picked); and the names they go by.
 
+// The most items a pile holds.
+export const PILE_LIMIT = 20;
+
 // The 16-bit seed that a whole number wraps to, as the program's seed does.
-const wrapSeed = (seed) => ((seed + 32768) % 65536 + 65536) % 65536 - 32768;
+export const wrapSeed = (seed) => ((seed + 32768) % 65536 + 65536) % 65536 - 32768;
 
 // The item that the library draws for this seed and letter.
-function itemOf(library, seed, letter) {
+export function itemOf(library, seed, letter) {
   return { seed, letter, ...library.turn(letter, seed) };
 }
 
 // The item's key among the chances: one per seed and letter.
-const itemKey = ({ letter, seed }) => `${letter} ${seed}`;
+export const itemKey = ({ letter, seed }) => `${letter} ${seed}`;
 
 // The item as the page shows it: its last line end dropped.
-const shownText = (text) => (text.endsWith('\n') ? text.slice(0, -1) : text);
+export const shownText = (text) => (text.endsWith('\n') ? text.slice(0, -1) : text);
 
 // The register of categories, as the module lists them.
-class Categories {
+export class Categories {
   constructor(list) {
     this.list = list;
     this.labelOf = new Map(list.map(({ letter, label }) => [letter, label]));

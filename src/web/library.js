@@ -1,9 +1,11 @@
-'use strict';
 // The page's module in the page's own terms: seeds read by the program's own
 // rule, the items, the register of categories, the catalog's odds and its
 // seed finder. MagicItemLibrary.open hands the module its code, the base64
 // text that the page holds, so that the loader asks for no file.
-class MagicItemLibrary {
+// The module's loader, as Emscripten writes it.
+import MagicItemModule from 'magic-item-module';
+
+export class MagicItemLibrary {
   // What the seed rule makes of a text, as the module reports it.
   static SEED = 0;
   static NO_SEED = 1;
@@ -68,12 +70,6 @@ class MagicItemLibrary {
   // that the hundred-sided roll picked.
   runItem(letter, seed) {
     return String.fromCharCode(this.module._magic_item_item(this.page, letter.charCodeAt(0), seed));
-  }
-
-  // The item exactly as the program prints it, line ends included.
-  item(letter, seed) {
-    this.runItem(letter, seed);
-    return this.result();
   }
 
   // { text, category }: the item and the letter of the category that drew it.

@@ -1,11 +1,15 @@
 // The page: a seed and a category give the item, its chance, its place in
 // the history and the odds of its category; the search finds the seeds of an
-// item. Its parts, each in a file of its own: the items and their names
-// (items.js), the history's log of draws (history_log.js), the state and
-// its storage (state.js), the address (address.js), the view drawn from the
-// state (view.js), the actions that turn events into changes of the state
-// (actions.js), and the counting workers behind their door (counting.js).
-// Here they are put together.
+// item. This file puts its parts together, as their imports name them; it is
+// the one script of the page, and the counting workers run it too.
+import { Counting, serveCounting } from './counting.js';
+import { Categories, itemOf } from './items.js';
+import { MagicItemLibrary } from './library.js';
+import { PageActions } from './actions.js';
+import { Addresses } from './address.js';
+import { PageState, Store, historyItems, openingState } from './state.js';
+import { PageView } from './view.js';
+
 function start(library) {
   const categories = new Categories(library.categories());
   const addresses = new Addresses(library, categories);
@@ -25,8 +29,17 @@ function start(library) {
   view.markReady();
 }
 
-MagicItemLibrary.open(document.getElementById('magic-item-binary').textContent).then(start, (failure) => {
-  const problem = document.getElementById('seed-error');
-  problem.textContent = `The page could not start its module: ${failure}`;
-  problem.hidden = false;
-});
+function open() {
+  MagicItemLibrary.open(document.getElementById('magic-item-binary').textContent).then(start, (failure) => {
+    const problem = document.getElementById('seed-error');
+    problem.textContent = `The page could not start its module: ${failure}`;
+    problem.hidden = false;
+  });
+}
+
+if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) serveCounting(self);
+else if (typeof document !== 'undefined') open();
+
+// What the page's script offers beside the page itself: its library, for the
+// tests and the benchmarks that run the page's own module.
+export { MagicItemLibrary };

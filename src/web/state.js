@@ -1,11 +1,12 @@
 // The page's state, in one place, and what a reload keeps of it. Every
 // change goes through PageState.change, which stores what is kept and then
 // has the page drawn anew; nothing changes the state while it is drawn.
-const PILE_LIMIT = 20;
-
 // The count that a field's text asks for: a whole number from 1 to
 // PILE_LIMIT, 1 for a text that is no number.
-function countOf(text) {
+import { HistoryLog } from './history_log.js';
+import { PILE_LIMIT, itemKey } from './items.js';
+
+export function countOf(text) {
   const count = Math.round(Number(text));
   return Number.isFinite(count) ? Math.min(Math.max(count, 1), PILE_LIMIT) : 1;
 }
@@ -16,7 +17,7 @@ function countOf(text) {
 // the text where it is and writes nothing. Where the browser refuses
 // storage, load and save say so and the page goes on without; where its
 // storage is full, save says so, and the next save tries again.
-class Store {
+export class Store {
   static KEY = 'magic-item';
   static ASIDE = 'magic-item unread ';  // and the time it was put aside
 
@@ -130,7 +131,7 @@ function afterTheFrame(then) {
 
 // The live entries of a log as the history's items, newest first: each
 // record with its item, made once for as long as the record stays as it is.
-function historyItems(itemOf) {
+export function historyItems(itemOf) {
   const items = new WeakMap();
   return (log) => HistoryLog.live(log).map((record) => {
     if (!items.has(record)) items.set(record, { ...itemOf(record.seed, record.letter), ...record });
@@ -140,7 +141,7 @@ function historyItems(itemOf) {
 
 // The state as the page opens: what the store kept, or the field's own
 // seed and a count of 1. `historyOf` gives the history of a log.
-function openingState({ read, kept, found }, aside, seedText, historyOf) {
+export function openingState({ read, kept, found }, aside, seedText, historyOf) {
   return {
     seedText: read.seedText ?? seedText,
     count: read.count ?? 1,
@@ -172,7 +173,7 @@ function openingState({ read, kept, found }, aside, seedText, historyOf) {
   };
 }
 
-class PageState {
+export class PageState {
   // The keys whose values the store keeps.
   static KEPT = ['seedText', 'count', 'log'];
 

@@ -2,9 +2,13 @@
 // module nothing and changes no state; it draws again only the parts whose
 // state changed, and it never writes into a field over what the person
 // has typed there. Every text goes in as text, never as markup.
+import { HistoryLog } from './history_log.js';
+import { itemKey, shownText } from './items.js';
+import { Store, countOf } from './state.js';
+
 const ODDS_SLICE = 25;
 const HISTORY_SLICE = 25;
-const numberFormat = new Intl.NumberFormat('en');
+export const numberFormat = new Intl.NumberFormat('en');
 const LOCAL_LINK = 'This link opens the page from a file on this computer: it works on this computer only. '
   + 'On another device, the same seed and category give the same item.';
 
@@ -31,18 +35,18 @@ function button(text, className) {
 }
 
 // "3 entries", "1 entry".
-const countedText = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
+export const countedText = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
 
 // The entries of a list that are of a wrong shape, by their numbers (the
 // first twenty): "Of the 12 entries kept in this browser, 2 are ...: number 3, 7."
-function wrongShapeText(wrong, of, where) {
+export function wrongShapeText(wrong, of, where) {
   return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(wrong.length)} `
     + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: `
     + `number ${placesText(wrong)}.`;
 }
 
 // The entries of a list whose time the page does not keep, by their numbers.
-function lateText(late, of, where) {
+export function lateText(late, of, where) {
   return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(late.length)} `
     + `${late.length === 1 ? 'carries a time' : 'carry times'} later than a day from now or out of range, `
     + `refused: number ${placesText(late)}.`;
@@ -56,7 +60,7 @@ function placesText(places) {
 
 // What the history's limit moved to recently deleted: the entries, the
 // first few named.
-function pushedText(pushed, categories) {
+export function pushedText(pushed, categories) {
   const named = pushed.slice(0, 3).map((record) => `seed ${record.seed}, ${categories.name(record.letter)}`);
   const more = pushed.length > 3 ? ` and ${numberFormat.format(pushed.length - 3)} more` : '';
   return `The history keeps ${numberFormat.format(HistoryLog.LIMIT)} entries: `
@@ -122,7 +126,7 @@ function inSlices(count, size, drawSlice, current, done = () => {}) {
   next(0);
 }
 
-class PageView {
+export class PageView {
   constructor(document, categories) {
     this.document = document;
     this.categories = categories;

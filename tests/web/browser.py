@@ -282,6 +282,23 @@ class BrowserTest(unittest.TestCase):
                 requests.append(message["params"]["request"]["url"])
         return requests
 
+    def assert_an_injected_script_is_refused(self):
+        """An inline script that the page did not build, put in by the DOM as
+        an injection would, does not run: the browser refuses it under the
+        page's policy, and says so in the console."""
+        refused = self.driver.execute_async_script("""
+            const done = arguments[0];
+            document.addEventListener('securitypolicyviolation', (event) => done(event.effectiveDirective));
+            const script = document.createElement('script');
+            script.textContent = 'document.body.dataset.injected = "ran";';
+            document.body.append(script);
+            setTimeout(() => done(null), 2000);""")
+        self.assertEqual(refused, "script-src-elem")
+        self.assertIsNone(self.by_id("seed").find_element(By.XPATH, "/html/body").get_attribute("data-injected"))
+        errors = [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("Executing inline script violates the following Content Security Policy", errors[0])
+
     def by_id(self, name):
         return self.driver.find_element(By.ID, name)
 

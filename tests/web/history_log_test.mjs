@@ -2,15 +2,10 @@
 // or at once, deleting and undoing, notes, the limit that pushes no entry
 // out unsaid, imports told and undone, the times that always read back,
 // reading what storage or a file holds, and the exports.
-//   node history_log_test.mjs HISTORY_LOG_SCRIPT
+//   node history_log_test.mjs
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import test from 'node:test';
-import vm from 'node:vm';
-
-const script = readFileSync(process.argv[2], 'utf8');
-// In this context, so that its arrays and objects compare with the test's own.
-const Log = vm.runInThisContext(`${script}\n;HistoryLog`);
+import { HistoryLog as Log } from '../../src/web/history_log.js';
 const isLetter = (letter) => typeof letter === 'string' && /^[a-pr-t]$/.test(letter);
 const draws = (records) => Log.live(records).map(({ seed, letter }) => `${seed}${letter}`);
 const item = (seed, letter = 'a') => ({ seed, letter });

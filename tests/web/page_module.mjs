@@ -1,6 +1,5 @@
-// Opens the library of a built page under Node, from the page's own scripts:
-// the module's code, its loader and the library script, as the browser runs
-// them.
+// Opens the library of a built page under Node, from the page's own script
+// and the module's code that it holds, as the browser runs them.
 import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
 
@@ -13,7 +12,6 @@ function scriptOf(page, id) {
 export async function openPageLibrary(pagePath) {
   const page = readFileSync(pagePath, 'utf8');
   const context = vm.createContext({ atob, TextDecoder, TextEncoder, WebAssembly, console });
-  vm.runInContext(scriptOf(page, 'magic-item-module'), context);
-  vm.runInContext(scriptOf(page, 'magic-item-library'), context);
-  return vm.runInContext('MagicItemLibrary', context).open(scriptOf(page, 'magic-item-binary'));
+  vm.runInContext(scriptOf(page, 'magic-item-page'), context);
+  return vm.runInContext('magicItemPage.MagicItemLibrary', context).open(scriptOf(page, 'magic-item-binary'));
 }

@@ -31,6 +31,12 @@ class ScriptTest(browser.BrowserTest):
     def wait_for_history(self, count):
         WebDriverWait(self.driver, 30).until(lambda d: len(self.history()) == count)
 
+    def test_only_the_pages_own_script_runs(self):
+        """The page's own script runs (it draws, its workers count), and an
+        inline script put in afterwards does not."""
+        self.draw("1", "s")
+        self.assert_an_injected_script_is_refused()
+
     def test_a_field_changed_without_an_input_event_keeps_its_text(self):
         """A field given new text with no input event (as a password
         manager or a script may) keeps it when the page is drawn again, and

@@ -29,7 +29,7 @@ blocks.forEach((block, at) => {
   if (hashes[at] === block.hash || ++differences > 10) return;
   console.error(`letter ${block.letter}, seeds ${block.first} to ${block.last}: the page's module hashes to `
     + `${hashes[at]}, the record holds ${block.hash}; seed ${block.first} gives `
-    + JSON.stringify(library.item(block.letter, block.first)));
+    + JSON.stringify(library.turn(block.letter, block.first).text));
 });
 if (differences > 0) {
   console.error(`${differences} blocks differ from the record`);

@@ -71,6 +71,14 @@ class SiteTest(BrowserTest):
         self.by_id("copy-link").click()
         self.assertFalse(self.by_id("link-note").is_displayed())
 
+    def test_only_the_sites_own_scripts_run(self):
+        """On a web host the page's script and the service worker's
+        registration run, and an inline script put in afterwards does not."""
+        with static_host(self.site) as url:
+            self.open_site(url)
+            self.draw("1", "s")
+            self.assert_an_injected_script_is_refused()
+
     @contextlib.contextmanager
     def served_copy(self):
         """A copy of the site, served; yields its folder, a new build of it
