@@ -1,17 +1,25 @@
-// The actions: each event of the page a change of the state. A click, a key,
+// The actions: each call of the view a change of the state. A click, a key,
 // a link and back or forward all come to one path: a draw asked for here
-// sets the address, and route() shows the draw that the address names.
+// sets the address, and route() shows the draw that the address names. The
+// actions know no markup: the view hands each event on as a call.
 import { addressOf } from './address.js';
+import { copyText, download, navigation, print, share, today } from './browser.js';
 import { HistoryLog } from './history_log.js';
 import { itemKey, itemOf, wrapSeed } from './items.js';
 import { Store, countOf } from './state.js';
-import { countedText, lateText, numberFormat, pushedText, wrongShapeText } from './view.js';
+import {
+  COPIED, COPY_FAILED, PRESS_A_LETTER, clearedText, deletedText, importedText, letterHintText, notImportedText,
+  programStopsText, pushedText, runTimeErrorText, tooLargeText,
+} from './words.js';
 
 const FOUND_LIMIT = 200;
-const PROGRAM_STOPS = 'The program would stop here with run-time error 106.';
 const COPIED_FOR = 1500;  // ms that a copy control says whether it copied
 const UNDO_FOR = 10000;   // ms that Undo stays, unless a draw comes first
 const IMPORT_LIMIT = 4 * 1024 * 1024;  // bytes of a file to import, far above a full history
+const EXPORTS = {
+  text: ['md', 'text/markdown', HistoryLog.exportText],
+  json: ['json', 'application/json', HistoryLog.exportJson],
+};
 
 export class PageActions {
   constructor({ library, categories, addresses, state, view, counting, store }) {
@@ -23,17 +31,13 @@ export class PageActions {
     this.state.change(changes);
   }
 
-  $(id) {
-    return document.getElementById(id);
-  }
-
   // The items of a draw, in the order of their seeds.
   pileOf({ seed, letter, count }) {
     return Array.from({ length: count }, (_, at) => itemOf(this.library, wrapSeed(seed + at), letter));
   }
 
   // The fields as they stand, as the state holds them: the count is 1 to 20.
-  fields(seedText = this.$('seed').value, countText = this.$('count').value) {
+  fields({ seedText, countText } = this.view.fieldTexts()) {
     return { ...this.addresses.seedFields(seedText), count: countOf(countText) };
   }
 
@@ -92,9 +96,10 @@ export class PageActions {
       this.change({ search: { ...question, answer } }));
   }
 
-  searchPart(offset) {
-    const { text, letters } = this.state.get().search;
-    this.search(text, letters, offset);
+  // The next part of the matches, or the one before (`step` 1 or -1).
+  searchPart(step) {
+    const { text, letters, offset } = this.state.get().search;
+    this.search(text, letters, Math.max(offset + step * FOUND_LIMIT, 0));
   }
 
   // ----- Drawing. -----
@@ -107,7 +112,7 @@ export class PageActions {
       pile = this.pileOf(draw);
     } catch (failure) {
       // No seed reaches a stop of the tables, but the page says so if one did.
-      this.change({ ...changes, shown: null, problem: `The item stopped with a run-time error, as the program would: ${failure}` });
+      this.change({ ...changes, shown: null, problem: runTimeErrorText(failure) });
       return;
     }
     const state = { ...this.state.get(), ...changes };
@@ -123,7 +128,7 @@ export class PageActions {
   // history, the page says which went to recently deleted.
   recorded(log, pile) {
     const { records, pushed } = HistoryLog.drawnWithin(log, pile, Date.now());
-    return { log: records, undo: null, notice: pushed.length === 0 ? '' : pushedText(pushed, this.categories) };
+    return { log: records, undo: null, notice: pushed.length === 0 ? '' : pushedText(pushed, (record) => this.categories.name(record.letter)) };
   }
 
   // Draws what the address names. A draw is recorded where the address is
@@ -131,19 +136,19 @@ export class PageActions {
   // pasted), and the place is marked, so that back, forward and a reload,
   // which come back to a marked place, record nothing.
   route() {
-    const { draw, problem } = this.addresses.read(location.hash);
+    const { draw, problem } = this.addresses.read(navigation.address());
     if (!draw) {
       this.change({ shown: null, problem: problem ?? '' });
       return;
     }
-    this.show(draw, history.state === null);
-    history.replaceState({ drawn: true }, '');
+    this.show(draw, !navigation.isMarked());
+    navigation.mark();
   }
 
   // A seed that is none: nothing is drawn, and the page says where the
   // program would stop.
   refuse(fields, problem) {
-    this.change({ ...fields, shown: null, problem: `${problem} ${PROGRAM_STOPS}` });
+    this.change({ ...fields, shown: null, problem: programStopsText(problem) });
   }
 
   // A draw asked for with the seed and the count of the fields; whether
@@ -156,13 +161,13 @@ export class PageActions {
     }
     const draw = { seed, letter, count: fields.count };
     const address = addressOf(draw);
-    if (location.hash === address) {
+    if (navigation.address() === address) {
       this.show(draw, true, fields);
     } else {
       // The address first, while the page's layout is as the last frame
       // left it: a new address makes the browser look for its place in the
-      // page. The draw follows from the hashchange event, after the change.
-      location.hash = address;
+      // page. The draw follows from the address's change, after this one.
+      navigation.go(address);
       this.change(fields);
     }
     return true;
@@ -173,123 +178,90 @@ export class PageActions {
   reopen({ seed, letter }) {
     const draw = { seed, letter, count: 1 };
     const address = addressOf(draw);
-    if (location.hash !== address) history.pushState({ drawn: true }, '', address);
+    if (navigation.address() !== address) navigation.pushMarked(address);
     this.show(draw, false);
-    this.change({ focus: { target: 'item-section', scroll: true } });
+    this.change({ focus: { on: 'item', scroll: true } });
   }
 
+  // `key` names the control that copied, as the view gave it.
   async copy(key, text) {
-    const copied = { key, outcome: (await copyText(text)) ? 'Copied' : 'Copy failed' };
+    const copied = { key, outcome: (await copyText(text)) ? COPIED : COPY_FAILED };
     this.change({ copied });
     setTimeout(() => {
       if (this.state.get().copied === copied) this.change({ copied: null });
     }, COPIED_FOR);
   }
 
-  // ----- The events. -----
+  // ----- The view's calls. -----
   listen() {
-    this.listenToTheFields();
-    this.listenToTheKeys();
-    this.listenToTheButtons();
-    this.listenToTheHistory();
-    window.addEventListener('hashchange', () => this.route());
+    const { view } = this;
+    view.bindAddressChange(() => this.route());
+    view.bindSeedInput((seedText) => this.change({ ...this.addresses.seedFields(seedText), problem: '' }));
+    view.bindCountChange(() => this.change(this.fields()));
+    view.bindSearch((text, letters) => this.search(text, letters));
+    view.bindSearchPart((step) => this.searchPart(step));
+    view.bindSeedEnter(() => this.seedEntered());
+    view.bindLetterKey((key) => this.letterKey(key));
+    view.bindCategoryMove((letter) => this.change({ categoryStop: letter, focus: { on: 'category', letter } }));
+    view.bindDraw((letter) => this.ask(letter));
+    view.bindEntryAction((action, item, copyKey) => this.entryAction(action, item, copyKey));
+    view.bindNewSeed(() => this.change({ ...this.newSeed(), problem: '' }));
+    view.bindSkip(() => this.change({ focus: { on: 'item', scroll: true } }));
+    view.bindPrint(() => this.printHistory());
+    view.bindAfterPrint(() => this.change({ printing: null }));
+    view.bindCopyLink((copyKey) => this.copyLink(copyKey));
+    view.bindCopyPile((copyKey) => this.copyPile(copyKey));
+    view.bindOddsToggle(() => this.change({ oddsOpen: !this.state.get().oddsOpen }));
+    view.bindButtonsInView((buttonsInView) => this.change({ buttonsInView }));
+    view.bindDrawAnother(() => this.drawAnother());
+    view.bindToSeed(() => this.change({ focus: { on: 'seed', select: true, scroll: true } }));
+    view.bindStoredElsewhere((key) => {
+      // Another tab changed what is kept: this one takes it in.
+      if (key === Store.KEY || key === null) this.change({ log: this.state.get().log });
+    });
+    view.bindClear(() => this.clear());
+    view.bindUndo(() => this.undo());
+    view.bindNote((item, note) => this.change({ log: HistoryLog.annotate(this.state.get().log, item.id, note, Date.now()) }));
+    view.bindExport((format) => this.exportHistory(format));
+    view.bindImport((file) => this.importFile(file));
+    view.bindAsideAction((action, key) => this.asideAction(action, key));
+    view.bindShare(() => this.share());
+    view.bindSeen((items) => this.change(this.askChances(items)));
   }
 
-  listenToTheFields() {
-    this.$('seed').addEventListener('input', (event) =>
-      this.change({ ...this.addresses.seedFields(event.target.value), problem: '' }));
-    // A count being typed anew is left alone until it holds something.
-    this.$('count').addEventListener('change', () => {
-      if (this.$('count').value.trim() !== '') this.change(this.fields());
-    });
-    this.$('find-form').addEventListener('submit', (event) => {
-      event.preventDefault();
-      this.search(this.$('find').value, this.$('find-letter').value);
-    });
-  }
-
-  // Enter in the seed field, then a letter, as at the program's prompt.
-  listenToTheKeys() {
-    this.$('seed').addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter') return;
-      event.preventDefault();
-      const fields = this.fields();
-      const { problem } = this.addresses.readSeed(fields.seedText);
-      if (problem) this.refuse(fields, problem);
-      else this.change({ ...fields, problem: '', hint: 'Now press a category’s letter.', focus: { target: 'categories' } });
-    });
-    // A letter draws only where the letters are: in the grid of categories,
-    // where Enter in the seed field leads. Elsewhere a key is the control's.
-    document.addEventListener('keydown', (event) => {
-      if (!this.$('categories').contains(event.target)) return;
-      if (event.ctrlKey || event.altKey || event.metaKey || event.key.length !== 1 || event.key === ' ') return;
-      event.preventDefault();
-      this.letterKey(event.key);
-    });
-    this.$('category-buttons').addEventListener('keydown', (event) => {
-      const letter = this.categoryAfter(event.target.dataset.letter, event.key);
-      if (letter === undefined || event.ctrlKey || event.altKey || event.metaKey) return;
-      event.preventDefault();
-      this.change({ categoryStop: letter, focus: { target: `category-${letter}` } });
-    });
-  }
-
-  // The arrow keys, Home and End on a category button: the button they lead
-  // to, or none.
-  categoryAfter(letter, key) {
-    const { letters } = this.categories;
-    const at = letters.indexOf(letter);
-    const columns = this.view.categoryColumns();
-    const to = { ArrowLeft: Math.max(at - 1, 0), ArrowRight: Math.min(at + 1, letters.length - 1),
-      ArrowUp: at - columns, ArrowDown: at + columns, Home: 0, End: letters.length - 1 }[key];
-    return at < 0 || to === undefined ? undefined : letters[to] ?? letter;
+  // Enter in the seed field, as at the program's prompt: a letter next.
+  seedEntered() {
+    const fields = this.fields();
+    const { problem } = this.addresses.readSeed(fields.seedText);
+    if (problem) this.refuse(fields, problem);
+    else this.change({ ...fields, problem: '', hint: PRESS_A_LETTER, focus: { on: 'categories' } });
   }
 
   letterKey(key) {
     const letter = key.toLowerCase();
     if (!this.categories.has(letter)) {
-      const hint = letter === 'q' ? 'q quits the program at the console; the page has nothing to quit.'
-        : `“${key}” names no category.`;
-      this.change({ hint: `${hint} Press a category’s letter, or t for true random.` });
+      this.change({ hint: letterHintText(key, letter) });
       return;
     }
     // Ready for the next seed, with the item left in view.
-    if (this.ask(letter)) this.change({ focus: { target: 'seed', select: true } });
-  }
-
-  listenToTheButtons() {
-    this.$('category-buttons').addEventListener('click', (event) => {
-      const categoryButton = event.target.closest('button[data-letter]');
-      if (categoryButton) this.ask(categoryButton.dataset.letter);
-    });
-    document.addEventListener('click', (event) => {
-      const control = event.target.closest('button[data-action]');
-      if (control) this.entryAction(control, this.view.itemOf(control));
-    });
-    this.$('new-seed').addEventListener('click', () => this.change({ ...this.newSeed(), problem: '' }));
-    this.listenToThePhoneParts();
-    this.$('found-more').addEventListener('click', () => this.searchPart(this.state.get().search.offset + FOUND_LIMIT));
-    this.$('found-previous').addEventListener('click', () =>
-      this.searchPart(Math.max(this.state.get().search.offset - FOUND_LIMIT, 0)));
-    // The skip link moves the focus to the item and leaves the address as it is.
-    document.querySelector('a.skip').addEventListener('click', (event) => {
-      event.preventDefault();
-      this.change({ focus: { target: 'item-section', scroll: true } });
-    });
-    this.$('print-history').addEventListener('click', () => this.printHistory());
-    window.addEventListener('afterprint', () => this.change({ printing: null }));
-    this.$('copy-link').addEventListener('click', () => this.copyLink());
-    this.$('copy-pile').addEventListener('click', () => {
-      const { shown } = this.state.get();
-      if (shown) this.copy('copy-pile', this.categories.copiedText(shown.pile));
-    });
+    if (this.ask(letter)) this.change({ focus: { on: 'seed', select: true } });
   }
 
   // The link of a page opened from disk names a file on this computer, which
   // the page then says.
-  copyLink() {
-    if (location.protocol === 'file:') this.change({ localLink: this.state.get().shown });
-    this.copy('copy-link', location.href);
+  copyLink(copyKey) {
+    if (navigation.isLocalFile()) this.change({ localLink: this.state.get().shown });
+    this.copy(copyKey, navigation.href());
+  }
+
+  copyPile(copyKey) {
+    const { shown } = this.state.get();
+    if (shown) this.copy(copyKey, this.categories.copiedText(shown.pile));
+  }
+
+  drawAnother() {
+    const { shown, count } = this.state.get();
+    if (shown) this.ask(shown.letter, { ...this.newSeed(), count });
   }
 
   // The history goes on paper from its own control alone, once every chance
@@ -299,69 +271,39 @@ export class PageActions {
     this.change({ printing: 'counting' });
     await this.countChances(this.state.get().history);
     this.change({ printing: 'history' });
-    window.print();
+    print();
   }
 
   newSeed() {
     return this.addresses.seedFields(String(crypto.getRandomValues(new Int16Array(1))[0]));
   }
 
-  // The odds' toggle, and the bar to draw again, which shows while the
-  // category buttons are mostly out of view.
-  listenToThePhoneParts() {
-    this.$('odds-toggle').addEventListener('click', () => this.change({ oddsOpen: !this.state.get().oddsOpen }));
-    new IntersectionObserver(([buttons]) => this.change({ buttonsInView: buttons.intersectionRatio >= 0.5 }),
-      { threshold: 0.5 }).observe(this.$('category-buttons'));
-    this.$('draw-another').addEventListener('click', () => {
-      const { shown, count } = this.state.get();
-      if (shown) this.ask(shown.letter, { ...this.newSeed(), count });
-    });
-    this.$('to-seed').addEventListener('click', () =>
-      this.change({ focus: { target: 'seed', select: true, scroll: true } }));
-  }
-
   // An entry's Copy, a found item's Draw, which draws it as the drawn item,
   // and a history entry's Open and Delete.
-  entryAction(control, item) {
-    const action = control.dataset.action;
+  entryAction(action, item, copyKey) {
     if (action === 'copy') {
-      this.copy(control.dataset.copyKey, this.categories.copiedText([item]));
+      this.copy(copyKey, this.categories.copiedText([item]));
     } else if (action === 'draw') {
-      this.ask(item.letter, this.fields(String(item.seed), '1'));
-      this.change({ focus: { target: 'item-section', scroll: true } });
+      this.ask(item.letter, this.fields({ seedText: String(item.seed), countText: '1' }));
+      this.change({ focus: { on: 'item', scroll: true } });
     } else if (action === 'open') {
       this.reopen(item);
     } else if (action === 'delete') {
       const label = `seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`;
-      this.remove([item.id], `Deleted ${label}.`, `#history li[data-id="${item.id}"] button.delete`);
+      this.remove([item.id], deletedText(label), { on: 'delete', id: item.id });
     }
   }
 
   // ----- The history. -----
-  listenToTheHistory() {
-    // Another tab changed what is kept: this one takes it in.
-    window.addEventListener('storage', (event) => {
-      if (event.key === Store.KEY || event.key === null) this.change({ log: this.state.get().log });
-    });
-    this.$('clear-history').addEventListener('click', () => {
-      const { history } = this.state.get();
-      this.remove(history.map(({ id }) => id), `History cleared: ${countedText(history.length, 'entry', 'entries')}.`,
-        '#clear-history');
-    });
-    this.$('undo').addEventListener('click', () => this.undo());
-    this.$('history').addEventListener('input', (event) => {
-      if (!event.target.matches('input.note')) return;
-      const { id } = this.view.itemOf(event.target);
-      this.change({ log: HistoryLog.annotate(this.state.get().log, id, event.target.value, Date.now()) });
-    });
-    for (const [id, extension, type, text] of [['export-text', 'md', 'text/markdown', HistoryLog.exportText],
-      ['export-json', 'json', 'application/json', HistoryLog.exportJson]]) {
-      this.$(id).addEventListener('click', () => download(`magic-item-history-${today()}.${extension}`, type,
-        text(this.state.get().history, (item) => this.described(item))));
-    }
-    this.$('import-json').addEventListener('change', (event) => this.importFile(event.target));
-    this.$('storage-note').addEventListener('click', (event) => this.asideAction(event.target.closest('button')));
-    this.$('share').addEventListener('click', () => this.share());
+  clear() {
+    const { history } = this.state.get();
+    this.remove(history.map(({ id }) => id), clearedText(history.length), { on: 'clear' });
+  }
+
+  exportHistory(format) {
+    const [extension, type, text] = EXPORTS[format];
+    download(`magic-item-history-${today()}.${extension}`, type,
+      text(this.state.get().history, (item) => this.described(item)));
   }
 
   described(item) {
@@ -374,11 +316,10 @@ export class PageActions {
     if (ids.length === 0) return;
     const undo = { text, ids, after };
     this.change({ log: HistoryLog.remove(this.state.get().log, ids, Date.now()), undo, notice: '',
-      focus: { target: 'undo' } });
+      focus: { on: 'undo' } });
     setTimeout(() => {
       if (this.state.get().undo !== undo) return;
-      const focused = document.activeElement === this.$('undo');
-      this.change({ undo: null, ...(focused ? { focus: { target: 'history' } } : {}) });
+      this.change({ undo: null, ...(this.view.undoHasFocus() ? { focus: { on: 'history' } } : {}) });
     }, UNDO_FOR);
   }
 
@@ -387,94 +328,47 @@ export class PageActions {
     if (!undo) return;
     const restored = undo.imported ? HistoryLog.importUndone(log, undo.imported, Date.now())
       : HistoryLog.restore(log, undo.ids, Date.now());
-    this.change({ log: restored, undo: null, notice: '', focus: { selector: undo.after } });
+    this.change({ log: restored, undo: null, notice: '', focus: undo.after });
   }
 
   // A JSON export read back and merged, with what it did told.
-  async importFile(input) {
-    const [file] = input.files;
-    input.value = '';
-    if (!file) return;
+  async importFile(file) {
     if (file.size > IMPORT_LIMIT) {
-      this.change({ notice: `${file.name} is larger than any history that the page exports: nothing imported.`,
-        undo: null });
+      this.change({ notice: tooLargeText(file.name), undo: null });
       return;
     }
     const read = HistoryLog.importJson(await file.text(), (letter) => this.categories.has(letter), Date.now());
     if (read.problem) {
-      this.change({ notice: `${file.name}: ${read.problem} Nothing imported.`, undo: null });
+      this.change({ notice: notImportedText(file.name, read.problem), undo: null });
       return;
     }
     const done = HistoryLog.imported(this.state.get().log, read.records, Date.now());
-    const wrong = read.wrong.length === 0 ? '' : ` ${wrongShapeText(read.wrong, read.of, 'of the file')}`;
-    const late = read.late.length === 0 ? '' : ` ${lateText(read.late, read.of, 'of the file')}`;
-    const pushed = done.pushed.length === 0 ? '' : ` ${pushedText(done.pushed, this.categories)}`;
-    const text = `Imported ${file.name}: ${countedText(read.records.length, 'entry', 'entries')}, `
-      + `${numberFormat.format(done.added.length + done.back.length)} of them new.${pushed}${wrong}${late}`;
+    const text = importedText(file.name, read, done, (record) => this.categories.name(record.letter));
     // Undone whole until the next draw or deletion.
     const changed = done.added.length + done.back.length + done.pushed.length > 0;
-    this.change({ log: done.records, notice: text, undo: changed ? { text, imported: done, after: '#import-json' } : null });
+    this.change({ log: done.records, notice: text, undo: changed ? { text, imported: done, after: { on: 'import' } } : null });
   }
 
   // A text put aside: downloaded as it is, or discarded.
-  asideAction(control) {
-    if (!control || !control.dataset.key) return;
-    const { key } = control.dataset;
-    if (control.classList.contains('download')) {
+  asideAction(action, key) {
+    if (action === 'download') {
       download(`magic-item-unread-${today()}.txt`, 'text/plain', this.store.asideText(key));
       return;
     }
     this.store.discard(key);
-    this.change({ storage: { found: {}, aside: this.store.aside() }, focus: { target: 'history' } });
+    this.change({ storage: { found: {}, aside: this.store.aside() }, focus: { on: 'history' } });
   }
 
-  // The drawn item or pile through the browser's share sheet; a page
-  // opened from disk shares no address, which no other device could open.
+  // The drawn item or pile through the browser's share sheet.
   share() {
     const { shown } = this.state.get();
-    if (!shown || !navigator.share) return;
-    const link = location.protocol === 'file:' ? {} : { url: location.href };
-    navigator.share({ title: 'magic-item', text: this.categories.copiedText(shown.pile), ...link }).catch(() => {});
+    if (shown) share(this.categories.copiedText(shown.pile));
   }
 
   // An address opened cold draws at once, and is recorded; a reload, which
   // comes back to a marked place, is not.
   open() {
     this.route();
-    this.view.whenSeen((items) => this.change(this.askChances(items)));
     this.counting.counted.then(() => this.change({ counted: true }));
   }
-}
-
-// The clipboard, or where the browser refuses it, a copy from a scratch
-// field that no one sees.
-async function copyText(text) {
-  try {
-    await navigator.clipboard.writeText(text);
-    return true;
-  } catch {
-    const scratch = document.createElement('textarea');
-    scratch.value = text;
-    scratch.setAttribute('readonly', '');
-    scratch.className = 'scratch';
-    document.body.append(scratch);
-    scratch.select();
-    const copied = document.execCommand('copy');
-    scratch.remove();
-    return copied;
-  }
-}
-
-// The day as a file's name gives it: 2026-12-31.
-const today = () => new Date().toISOString().slice(0, 10);
-
-// Offers a text as a file to download.
-function download(name, type, text) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text], { type }));
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }

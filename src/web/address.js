@@ -2,9 +2,9 @@
 // seeds that the field and the address hold, read by the program's own rule.
 import { PILE_LIMIT } from './items.js';
 import { MagicItemLibrary } from './library.js';
-
-const SEED_FORMS = 'A seed is a whole number: 42, +42, -7, or hexadecimal after $ (as $2A or -$1), '
-  + 'up to 2147483647 or $FFFFFFFF.';
+import {
+  NO_SEED, NO_SEED_IN_ADDRESS, addressCountText, addressLetterText, addressSeedText, noSeedText, notWholeText,
+} from './words.js';
 
 export function addressOf({ seed, letter, count }) {
   return `#seed=${seed}&letter=${letter}` + (count > 1 ? `&count=${count}` : '');
@@ -18,11 +18,11 @@ export class Addresses {
 
   // The seed that counts in a text, or why there is none: `none` says
   // what to do where the text holds no seed at all.
-  readSeed(text, none = 'Type a seed first.') {
+  readSeed(text, none = NO_SEED) {
     const reading = this.library.readSeed(text);
     if (reading.kind === MagicItemLibrary.SEED) return { seed: reading.seed };
-    if (reading.kind === MagicItemLibrary.NO_SEED) return { problem: `${none} ${SEED_FORMS}` };
-    return { problem: `“${text.trim()}” is not a whole number. ${SEED_FORMS}` };
+    if (reading.kind === MagicItemLibrary.NO_SEED) return { problem: noSeedText(none) };
+    return { problem: notWholeText(text) };
   }
 
   // The seed field's text and the seed that counts in it, as the state
@@ -36,18 +36,15 @@ export class Addresses {
   read(hash) {
     const parts = new URLSearchParams(hash.replace(/^#/, ''));
     if (![...parts.keys()].some((name) => ['seed', 'letter', 'count'].includes(name))) return {};
-    const { seed, problem } = this.readSeed(parts.get('seed') ?? '', 'It names no seed.');
-    if (problem) return { problem: `The address’s seed: ${problem}` };
+    const { seed, problem } = this.readSeed(parts.get('seed') ?? '', NO_SEED_IN_ADDRESS);
+    if (problem) return { problem: addressSeedText(problem) };
     const letter = parts.get('letter') ?? '';
     if (letter.length !== 1 || !this.categories.has(letter)) {
-      const letters = [...this.categories.letters].join(' ');
-      return { problem: `The address’s letter “${letter}” names no category: it is one of ${letters}.` };
+      return { problem: addressLetterText(letter, [...this.categories.letters].join(' ')) };
     }
     const countText = parts.get('count') ?? '1';
     const count = /^[0-9]{1,2}$/.test(countText) ? Number(countText) : 0;
-    if (count < 1 || count > PILE_LIMIT) {
-      return { problem: `The address’s count “${countText}” is not a whole number from 1 to ${PILE_LIMIT}.` };
-    }
+    if (count < 1 || count > PILE_LIMIT) return { problem: addressCountText(countText) };
     return { draw: { seed, letter, count } };
   }
 }

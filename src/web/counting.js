@@ -7,7 +7,7 @@
 // starts; one searches. Once that one has counted every category, a chance
 // is a look-up there, and the drawn item's goes to it too; the odds of the
 // drawn item's category still come from the drawn item's worker, so that
-// their long table is drawn in frames after the one that shows the item and
+// their long table is rendered in frames after the one that shows the item and
 // its chance. The history's questions wait while the drawn item's are open.
 // Every answer is a promise. The odds and the search are questions of a
 // kind: an answer to one of them that a newer question of its kind has

@@ -24,7 +24,7 @@ function start(library) {
   actions.listen();
   // Nothing waits unsaved as the page goes.
   window.addEventListener('pagehide', () => state.save());
-  state.draw();
+  state.render();
   actions.open();
   view.markReady();
 }

@@ -1,10 +1,10 @@
 // The page's state, in one place, and what a reload keeps of it. Every
 // change goes through PageState.change, which stores what is kept and then
-// has the page drawn anew; nothing changes the state while it is drawn.
+// has the page rendered anew; nothing changes the state while it is rendered.
 // The count that a field's text asks for: a whole number from 1 to
 // PILE_LIMIT, 1 for a text that is no number.
 import { HistoryLog } from './history_log.js';
-import { PILE_LIMIT, itemKey } from './items.js';
+import { PILE_LIMIT } from './items.js';
 
 export function countOf(text) {
   const count = Math.round(Number(text));
@@ -163,7 +163,7 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
-    focus: null,      // { target or selector, select, scroll }: where a key or a click sends the focus
+    focus: null,      // { on, letter or id, select, scroll }: where a key or a click sends the focus
     counted: false,   // whether the odds of every category are counted
     printing: null,   // 'history' on paper in place of the draw, 'counting' its chances first, or null
     localLink: null,  // the shown draw whose link was copied from a page on disk
@@ -177,10 +177,10 @@ export class PageState {
   // The keys whose values the store keeps.
   static KEPT = ['seedText', 'count', 'log'];
 
-  constructor(store, opening, render, historyOf, later = afterTheFrame) {
+  constructor(store, opening, renderPage, historyOf, later = afterTheFrame) {
     this.store = store;
     this.current = opening;
-    this.render = render;
+    this.renderPage = renderPage;
     this.historyOf = historyOf;
     this.later = later;
     this.rendering = false;
@@ -191,15 +191,15 @@ export class PageState {
     return this.current;
   }
 
-  // The one way the state changes: the changed keys, then the page drawn;
+  // The one way the state changes: the changed keys, then the page rendered;
   // what the store keeps is saved after the frame that shows it.
   change(changes) {
-    if (this.rendering) throw new Error('the state was changed while the page was drawn');
+    if (this.rendering) throw new Error('the state was changed while the page was rendered');
     const next = { ...this.current, ...changes };
     if ('log' in changes && !HistoryLog.same(changes.log, this.current.log)) next.history = this.historyOf(changes.log);
     this.current = next;
     if (PageState.KEPT.some((key) => key in changes)) this.saveSoon();
-    this.draw();
+    this.render();
   }
 
   saveSoon() {
@@ -217,13 +217,13 @@ export class PageState {
     const changes = { kept: this.current.kept && !refused, full: Boolean(full), shed };
     if (!HistoryLog.same(log, this.current.log)) Object.assign(changes, { log, history: this.historyOf(log) });
     this.current = { ...this.current, ...changes };
-    this.draw();
+    this.render();
   }
 
-  draw() {
+  render() {
     this.rendering = true;
     try {
-      this.render(this.current);
+      this.renderPage(this.current);
     } finally {
       this.rendering = false;
     }

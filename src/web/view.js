@@ -1,16 +1,18 @@
-// The view: the page drawn from the state, and nothing else. It asks the
-// module nothing and changes no state; it draws again only the parts whose
-// state changed, and it never writes into a field over what the person
-// has typed there. Every text goes in as text, never as markup.
+// The view: it owns the page's markup. It renders the page from the state,
+// and hands each event on to the actions as a call (bindDraw(handler) and
+// the like). It asks the module nothing and changes no state; it renders
+// again only the parts whose state changed, and it never writes into a
+// field over what the person has typed there. Every text goes in as text,
+// never as markup.
 import { HistoryLog } from './history_log.js';
 import { itemKey, shownText } from './items.js';
 import { Store, countOf } from './state.js';
+import {
+  ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, asideText, chanceText, foundSummary, numberFormat, storageFindings,
+} from './words.js';
 
 const ODDS_SLICE = 25;
 const HISTORY_SLICE = 25;
-export const numberFormat = new Intl.NumberFormat('en');
-const LOCAL_LINK = 'This link opens the page from a file on this computer: it works on this computer only. '
-  + 'On another device, the same seed and category give the same item.';
 
 function element(tag, text, className) {
   const node = document.createElement(tag);
@@ -34,80 +36,6 @@ function button(text, className) {
   return node;
 }
 
-// "3 entries", "1 entry".
-export const countedText = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
-
-// The entries of a list that are of a wrong shape, by their numbers (the
-// first twenty): "Of the 12 entries kept in this browser, 2 are ...: number 3, 7."
-export function wrongShapeText(wrong, of, where) {
-  return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(wrong.length)} `
-    + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: `
-    + `number ${placesText(wrong)}.`;
-}
-
-// The entries of a list whose time the page does not keep, by their numbers.
-export function lateText(late, of, where) {
-  return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(late.length)} `
-    + `${late.length === 1 ? 'carries a time' : 'carry times'} later than a day from now or out of range, `
-    + `refused: number ${placesText(late)}.`;
-}
-
-// The first twenty places of a list: "3, 7 and 12 more".
-function placesText(places) {
-  const more = places.length > 20 ? ` and ${numberFormat.format(places.length - 20)} more` : '';
-  return places.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
-}
-
-// What the history's limit moved to recently deleted: the entries, the
-// first few named.
-export function pushedText(pushed, categories) {
-  const named = pushed.slice(0, 3).map((record) => `seed ${record.seed}, ${categories.name(record.letter)}`);
-  const more = pushed.length > 3 ? ` and ${numberFormat.format(pushed.length - 3)} more` : '';
-  return `The history keeps ${numberFormat.format(HistoryLog.LIMIT)} entries: `
-    + `${countedText(pushed.length, 'entry', 'entries')} without a note, the oldest, went to recently deleted `
-    + `(${named.join('; ')}${more}).`;
-}
-
-// An entry's controls: [text, what it does to "seed S, category"].
-const ENTRY_ACTIONS = {
-  open: ['Open', (name) => `Open seed ${name} as the drawn item`],
-  copy: ['Copy', (name) => `Copy the item of seed ${name}`],
-  delete: ['Delete', (name) => `Delete seed ${name} from the history`],
-  draw: ['Draw', (name) => `Draw seed ${name}`],
-};
-
-// What the page found in what the browser kept: the lines that tell it.
-function storageFindings({ unreadable, wrong = [], late = [], of, cut = {} }) {
-  return [
-    unreadable && 'The history kept in this browser could not be read: the page begins a new one beside it.',
-    wrong.length > 0 && wrongShapeText(wrong, of, 'kept in this browser'),
-    late.length > 0 && lateText(late, of, 'kept in this browser'),
-    cut.notes && `${countedText(cut.notes, 'note was', 'notes were')} longer than ${HistoryLog.NOTE_LIMIT} `
-      + 'characters: cut there.',
-    cut.seedText && `The seed text kept was ${numberFormat.format(cut.seedText)} characters long: its first `
-      + `${HistoryLog.SEED_TEXT_LIMIT} are kept.`,
-  ].filter(Boolean);
-}
-const seedsGive = (count) => `${numberFormat.format(count)} ${count === 1 ? 'gives' : 'give'}`;
-const ofAllSeeds = (count) => `${numberFormat.format(count)} of the 65,536 seeds ${count === 1 ? 'gives' : 'give'}`;
-
-// The chance is the count of the item's row in the catalog's odds. The
-// row is named by its first line with the span of numbers it holds in the
-// place of the rolled one ("Oil of Impact 3-5 uses", where the odds write #),
-// so that the count is not read as that of these very charges. Where
-// the row leaves out lines of the drawn item (a weapon's mind, a list of
-// contents), `whole` gives the seeds of the item with every line as it is,
-// told first: { seeds }, or null while they are counted.
-const rowName = ({ item, numbers }) => (numbers ? item.replace('#', numbers) : item);
-
-function chanceText(oddsRow, whole) {
-  const { count, percent } = oddsRow;
-  const row = `“${rowName(oddsRow)}” (${percent}\u00a0%)`;
-  if (whole === undefined || (whole && whole.seeds === null)) return `Chance: ${ofAllSeeds(count)} ${row}.`;
-  if (whole === null) return `Chance: ${ofAllSeeds(count)} ${row}; counting this whole item…`;
-  return `Chance: ${ofAllSeeds(whole.seeds)} this whole item; ${seedsGive(count)} ${row}.`;
-}
-
 function showChance(line, row) {
   line.dataset.count = row.count;
   line.textContent = chanceText(row);
@@ -115,12 +43,12 @@ function showChance(line, row) {
 
 // Draws `count` things a slice at a time, a slice a frame, so that neither
 // a task nor a frame's layout holds the page for long; once `current` turns
-// false, a newer drawing of the same part has taken over.
-function inSlices(count, size, drawSlice, current, done = () => {}) {
+// false, a newer rendering of the same part has taken over.
+function inSlices(count, size, renderSlice, current, done = () => {}) {
   const next = (from) => {
     if (!current()) return;
     const end = Math.min(from + size, count);
-    drawSlice(from, end);
+    renderSlice(from, end);
     if (end < count) requestAnimationFrame(() => next(end)); else done();
   };
   next(0);
@@ -130,10 +58,10 @@ export class PageView {
   constructor(document, categories) {
     this.document = document;
     this.categories = categories;
-    this.drawn = new Map();          // part → the state it was last drawn from
+    this.rendered = new Map();       // part → the state it was last rendered from
     this.written = new Map();        // field → the value last written into it
     this.entryItems = new WeakMap();  // an entry's element → its item
-    this.historyEntries = new Map();  // a history entry's id → its element, drawn once
+    this.historyEntries = new Map();  // a history entry's id → its element, made once
     this.canShare = typeof navigator.share === 'function';
     this.uncounted = new Map();      // itemKey → the chance lines still waiting for it
     this.copyKeys = 0;
@@ -141,8 +69,8 @@ export class PageView {
     this.seen = () => {};
     // The history's chances are counted for the entries that come into view.
     this.historyWatch = new IntersectionObserver((sightings) => this.entriesSeen(sightings), { rootMargin: '200px' });
-    this.itemToView = false;  // whether the drawn item is to be brought into view once the page is drawn
-    this.drawCategories();
+    this.itemToView = false;  // whether the drawn item is to be brought into view once the page is rendered
+    this.renderCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
   }
 
@@ -150,10 +78,207 @@ export class PageView {
     return this.document.getElementById(id);
   }
 
-  // The category buttons and the search's choice of category, drawn once.
+  // ----- The events, each handed on as a call. -----
+  on(id, type, handler) {
+    this.$(id).addEventListener(type, handler);
+  }
+
+  bindAddressChange(handler) {
+    window.addEventListener('hashchange', () => handler());
+  }
+
+  bindSeedInput(handler) {
+    this.on('seed', 'input', (event) => handler(event.target.value));
+  }
+
+  // A count being typed anew is left alone until it holds something.
+  bindCountChange(handler) {
+    this.on('count', 'change', () => {
+      if (this.$('count').value.trim() !== '') handler();
+    });
+  }
+
+  // The fields' texts as they stand: { seedText, countText }.
+  fieldTexts() {
+    return { seedText: this.$('seed').value, countText: this.$('count').value };
+  }
+
+  bindSearch(handler) {
+    this.on('find-form', 'submit', (event) => {
+      event.preventDefault();
+      handler(this.$('find').value, this.$('find-letter').value);
+    });
+  }
+
+  // The search's next part (1) or the one before (-1).
+  bindSearchPart(handler) {
+    this.on('found-more', 'click', () => handler(1));
+    this.on('found-previous', 'click', () => handler(-1));
+  }
+
+  // Enter in the seed field, as at the program's prompt.
+  bindSeedEnter(handler) {
+    this.on('seed', 'keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      handler();
+    });
+  }
+
+  // A letter counts only where the letters are: in the grid of categories,
+  // where Enter in the seed field leads. Elsewhere a key is the control's.
+  bindLetterKey(handler) {
+    this.document.addEventListener('keydown', (event) => {
+      if (!this.$('categories').contains(event.target)) return;
+      if (event.ctrlKey || event.altKey || event.metaKey || event.key.length !== 1 || event.key === ' ') return;
+      event.preventDefault();
+      handler(event.key);
+    });
+  }
+
+  // The arrow keys, Home and End among the category buttons: the letter of
+  // the button they lead to.
+  bindCategoryMove(handler) {
+    this.on('category-buttons', 'keydown', (event) => {
+      const letter = this.categoryAfter(event.target.dataset.letter, event.key);
+      if (letter === undefined || event.ctrlKey || event.altKey || event.metaKey) return;
+      event.preventDefault();
+      handler(letter);
+    });
+  }
+
+  categoryAfter(letter, key) {
+    const { letters } = this.categories;
+    const at = letters.indexOf(letter);
+    const columns = this.categoryColumns();
+    const to = { ArrowLeft: Math.max(at - 1, 0), ArrowRight: Math.min(at + 1, letters.length - 1),
+      ArrowUp: at - columns, ArrowDown: at + columns, Home: 0, End: letters.length - 1 }[key];
+    return at < 0 || to === undefined ? undefined : letters[to] ?? letter;
+  }
+
+  bindDraw(handler) {
+    this.on('category-buttons', 'click', (event) => {
+      const categoryButton = event.target.closest('button[data-letter]');
+      if (categoryButton) handler(categoryButton.dataset.letter);
+    });
+  }
+
+  // An entry's control: (action, the entry's item, the control's copy key).
+  bindEntryAction(handler) {
+    this.document.addEventListener('click', (event) => {
+      const control = event.target.closest('button[data-action]');
+      if (control) handler(control.dataset.action, this.itemOf(control), control.dataset.copyKey);
+    });
+  }
+
+  bindNewSeed(handler) {
+    this.on('new-seed', 'click', () => handler());
+  }
+
+  // The skip link moves the focus to the item and leaves the address as it is.
+  bindSkip(handler) {
+    this.document.querySelector('a.skip').addEventListener('click', (event) => {
+      event.preventDefault();
+      handler();
+    });
+  }
+
+  bindPrint(handler) {
+    this.on('print-history', 'click', () => handler());
+  }
+
+  bindAfterPrint(handler) {
+    window.addEventListener('afterprint', () => handler());
+  }
+
+  bindCopyLink(handler) {
+    this.on('copy-link', 'click', () => handler('copy-link'));
+  }
+
+  bindCopyPile(handler) {
+    this.on('copy-pile', 'click', () => handler('copy-pile'));
+  }
+
+  bindOddsToggle(handler) {
+    this.on('odds-toggle', 'click', () => handler());
+  }
+
+  // Whether the category buttons are mostly in view, where the bar to
+  // draw again is not needed.
+  bindButtonsInView(handler) {
+    new IntersectionObserver(([buttons]) => handler(buttons.intersectionRatio >= 0.5), { threshold: 0.5 })
+      .observe(this.$('category-buttons'));
+  }
+
+  bindDrawAnother(handler) {
+    this.on('draw-another', 'click', () => handler());
+  }
+
+  bindToSeed(handler) {
+    this.on('to-seed', 'click', () => handler());
+  }
+
+  // Another tab changed the browser's storage: the key it changed.
+  bindStoredElsewhere(handler) {
+    window.addEventListener('storage', (event) => handler(event.key));
+  }
+
+  bindClear(handler) {
+    this.on('clear-history', 'click', () => handler());
+  }
+
+  bindUndo(handler) {
+    this.on('undo', 'click', () => handler());
+  }
+
+  undoHasFocus() {
+    return this.document.activeElement === this.$('undo');
+  }
+
+  // A note typed on a history entry: (the entry's item, the note).
+  bindNote(handler) {
+    this.on('history', 'input', (event) => {
+      if (event.target.matches('input.note')) handler(this.itemOf(event.target), event.target.value);
+    });
+  }
+
+  // 'text' or 'json'.
+  bindExport(handler) {
+    this.on('export-text', 'click', () => handler('text'));
+    this.on('export-json', 'click', () => handler('json'));
+  }
+
+  // The file chosen to import; the control is cleared for the next.
+  bindImport(handler) {
+    this.on('import-json', 'change', (event) => {
+      const [file] = event.target.files;
+      event.target.value = '';
+      if (file) handler(file);
+    });
+  }
+
+  // A text put aside: ('download' or 'discard', its key).
+  bindAsideAction(handler) {
+    this.on('storage-note', 'click', (event) => {
+      const control = event.target.closest('button');
+      if (!control || !control.dataset.key) return;
+      handler(control.classList.contains('download') ? 'download' : 'discard', control.dataset.key);
+    });
+  }
+
+  bindShare(handler) {
+    this.on('share', 'click', () => handler());
+  }
+
+  // The items of the history whose entries come into view.
+  bindSeen(handler) {
+    this.seen = handler;
+  }
+
+  // The category buttons and the search's choice of category, made once.
   // The buttons are one stop of the Tab key, so that the item comes a few
   // presses after the seed; the arrow keys move among them.
-  drawCategories() {
+  renderCategories() {
     for (const { letter, label } of this.categories.list) {
       const categoryButton = button();
       categoryButton.id = `category-${letter}`;
@@ -167,7 +292,7 @@ export class PageView {
     }
   }
 
-  drawCategoryStop(stop = this.categories.list[0].letter) {
+  renderCategoryStop(stop = this.categories.list[0].letter) {
     for (const categoryButton of this.$('category-buttons').children) {
       categoryButton.tabIndex = categoryButton.dataset.letter === stop ? 0 : -1;
     }
@@ -178,14 +303,9 @@ export class PageView {
     return getComputedStyle(this.$('category-buttons')).gridTemplateColumns.split(' ').length;
   }
 
-  // The item of the entry that holds this node, for the actions.
+  // The item of the entry that holds this node.
   itemOf(node) {
     return this.entryItems.get(node.closest('.entry'));
-  }
-
-  // `seen` hears of the items of the history whose entries come into view.
-  whenSeen(seen) {
-    this.seen = seen;
   }
 
   entriesSeen(sightings) {
@@ -194,36 +314,36 @@ export class PageView {
     if (seen.length > 0) this.seen(seen.map((entry) => this.entryItems.get(entry)));
   }
 
-  // Whether any of the values differs from those the part was last drawn
-  // from; the part is then counted as drawn from them.
+  // Whether any of the values differs from those the part was last
+  // rendered from; the part is then counted as rendered from them.
   changed(part, ...values) {
-    const last = this.drawn.get(part);
+    const last = this.rendered.get(part);
     if (last && last.length === values.length && last.every((value, at) => value === values[at])) return false;
-    this.drawn.set(part, values);
+    this.rendered.set(part, values);
     return true;
   }
 
   render(state) {
     this.state = state;
-    this.drawFields(state);
-    if (this.changed('shown', state.shown)) this.drawShown(state.shown);
-    if (this.changed('history', state.history)) this.drawHistory(state.history);
-    if (this.changed('odds', state.odds)) this.drawOdds(state.odds);
-    if (this.changed('search', state.search)) this.drawSearch(state.search);
-    if (this.changed('chances', state.chances)) this.drawChances(state.chances);
-    this.drawDrawnChance(state);
-    if (this.changed('copied', state.copied)) this.drawCopied(state.copied);
-    if (this.changed('storage', state.kept, state.storage)) this.drawStorage(state);
-    if (this.changed('notice', state.undo, state.notice)) this.drawNotice(state);
-    if (this.changed('category-stop', state.categoryStop)) this.drawCategoryStop(state.categoryStop);
-    if (this.changed('focus', state.focus)) this.drawFocus(state.focus);
+    this.renderFields(state);
+    if (this.changed('shown', state.shown)) this.renderShown(state.shown);
+    if (this.changed('history', state.history)) this.renderHistory(state.history);
+    if (this.changed('odds', state.odds)) this.renderOdds(state.odds);
+    if (this.changed('search', state.search)) this.renderSearch(state.search);
+    if (this.changed('chances', state.chances)) this.renderChances(state.chances);
+    this.renderDrawnChance(state);
+    if (this.changed('copied', state.copied)) this.renderCopied(state.copied);
+    if (this.changed('storage', state.kept, state.storage)) this.renderStorage(state);
+    if (this.changed('notice', state.undo, state.notice)) this.renderNotice(state);
+    if (this.changed('category-stop', state.categoryStop)) this.renderCategoryStop(state.categoryStop);
+    if (this.changed('focus', state.focus)) this.renderFocus(state.focus);
     if (this.changed('counted', state.counted) && state.counted) this.document.body.dataset.counted = 'true';
-    this.drawLinkNote(state);
-    if (this.changed('printing', state.printing, state.history)) this.drawPrinting(state);
-    this.drawAnnouncement(state);
-    this.drawPhoneParts(state);
+    this.renderLinkNote(state);
+    if (this.changed('printing', state.printing, state.history)) this.renderPrinting(state);
+    this.renderAnnouncement(state);
+    this.renderPhoneParts(state);
     this.markDrawnRow();
-    // Measured once the page is drawn whole, so that it is laid out once.
+    // Measured once the page is rendered whole, so that it is laid out once.
     if (this.itemToView) this.bringItemIntoView();
   }
 
@@ -245,7 +365,7 @@ export class PageView {
 
   // A text written anew, even the same, is laid out anew: what has not
   // changed is left alone.
-  drawFields({ seedText, count, seedCounts, problem, hint }) {
+  renderFields({ seedText, count, seedCounts, problem, hint }) {
     const seedField = this.$('seed');
     this.writeField(seedField, seedText);
     this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
@@ -281,7 +401,7 @@ export class PageView {
     }
     if (chance) {
       const chanceLine = element('p', 'Counting its chance…', 'chance');
-      // The drawn item's chance is drawn apart, with its whole item's count.
+      // The drawn item's chance is rendered apart, with its whole item's count.
       if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, itemKey(item));
       entry.append(chanceLine);
     }
@@ -346,7 +466,7 @@ export class PageView {
     return text;
   }
 
-  drawShown(shown) {
+  renderShown(shown) {
     const [first, ...rest] = shown ? shown.pile : [];
     this.$('shown').replaceChildren(...(first
       ? [this.itemEntry(first, { tag: 'div', ids: true }), this.rollsSection(shown.rolls)]
@@ -369,7 +489,7 @@ export class PageView {
 
   // What a phone shows alone: the toggle of the odds, and the bar to draw
   // again while the category buttons are out of view.
-  drawPhoneParts({ oddsOpen, shown, buttonsInView }) {
+  renderPhoneParts({ oddsOpen, shown, buttonsInView }) {
     if (!this.changed('phone-parts', oddsOpen, shown, buttonsInView)) return;
     const toggle = this.$('odds-toggle');
     toggle.setAttribute('aria-expanded', String(oddsOpen));
@@ -380,15 +500,11 @@ export class PageView {
 
   // What the page found in the browser's storage, and each text that it
   // put aside, to download or discard.
-  drawStorage({ kept, storage: { found, aside } }) {
-    const lines = kept ? storageFindings(found)
-      : ['This browser keeps nothing for the page: the history will not be kept.'];
+  renderStorage({ kept, storage: { found, aside } }) {
+    const lines = kept ? storageFindings(found) : [NOTHING_KEPT];
     const paragraphs = lines.map((line) => element('p', line));
     for (const { key, length } of kept ? aside : []) {
-      const paragraph = element('p', key === Store.KEY
-        ? `There is no room to keep its text aside (${numberFormat.format(length)} characters), so the page `
-          + 'leaves it where it is and keeps nothing new until it is discarded; download it first.'
-        : `A text that could not be read is kept aside as it was (${numberFormat.format(length)} characters).`);
+      const paragraph = element('p', asideText(key === Store.KEY, length));
       const controls = element('div', undefined, 'aside-controls');
       controls.append(...[['Download it', 'download'], ['Discard it', 'discard']].map(([text, name]) => {
         const control = button(text, `small ${name}`);
@@ -402,7 +518,7 @@ export class PageView {
   }
 
   // What Undo brings back, or what the last import did.
-  drawNotice({ undo, notice }) {
+  renderNotice({ undo, notice }) {
     const text = undo ? undo.text : notice;
     this.$('history-notice-text').textContent = text;
     this.$('undo').hidden = !undo;
@@ -410,7 +526,7 @@ export class PageView {
 
   // The entries that stay keep their place: a draw only adds its own at
   // the top, and the oldest that no longer fit go.
-  drawHistory(history) {
+  renderHistory(history) {
     const list = this.$('history');
     const ids = new Set(history.map(({ id }) => id));
     for (const [id, entry] of this.historyEntries) {
@@ -467,7 +583,7 @@ export class PageView {
   }
 
   // Every chance line whose count has come in shows it.
-  drawChances(chances) {
+  renderChances(chances) {
     for (const [key, lines] of this.uncounted) {
       const row = chances.get(key);
       if (!row) continue;
@@ -478,7 +594,7 @@ export class PageView {
 
   // The drawn item's chance: its row's count, and where the row leaves out
   // lines of the item, the count of the whole item.
-  drawDrawnChance({ shown, chances, wholes }) {
+  renderDrawnChance({ shown, chances, wholes }) {
     const line = this.$('chance');
     const key = shown && itemKey(shown.pile[0]);
     const row = key && chances.get(key);
@@ -495,7 +611,7 @@ export class PageView {
 
 
   // A copy control says for a moment whether it copied.
-  drawCopied(copied) {
+  renderCopied(copied) {
     for (const control of this.document.querySelectorAll('[data-copy-key][data-label]')) {
       control.textContent = control.dataset.label;
       delete control.dataset.label;
@@ -509,7 +625,7 @@ export class PageView {
   // The history goes on paper once its chances are counted, every entry of
   // it, even those still to come a slice a frame; its control keeps the
   // focus meanwhile.
-  drawPrinting({ printing, history }) {
+  renderPrinting({ printing, history }) {
     const control = this.$('print-history');
     control.textContent = printing === 'counting' ? 'Counting its chances…' : 'Print history';
     control.disabled = history.length === 0;
@@ -522,7 +638,7 @@ export class PageView {
   }
 
   // Told once, as it comes.
-  drawLinkNote({ localLink, shown }) {
+  renderLinkNote({ localLink, shown }) {
     const note = this.$('link-note');
     const local = localLink !== null && localLink === shown;
     if (!this.changed('link-note', local)) return;
@@ -530,8 +646,16 @@ export class PageView {
     note.hidden = !local;
   }
 
-  drawFocus(focus) {
-    const target = focus && (focus.selector ? this.document.querySelector(focus.selector) : this.$(focus.target));
+  // Where the focus goes: { on, letter or id, select, scroll }.
+  focusTarget({ on, letter, id }) {
+    if (on === 'category') return this.$(`category-${letter}`);
+    if (on === 'delete') return this.document.querySelector(`#history li[data-id="${id}"] button.delete`);
+    return this.$({ item: 'item-section', seed: 'seed', categories: 'categories', undo: 'undo', history: 'history',
+      clear: 'clear-history' }[on]);
+  }
+
+  renderFocus(focus) {
+    const target = focus && this.focusTarget(focus);
     if (!target) return;
     target.focus({ preventScroll: true });
     if (focus.select) target.select();
@@ -539,12 +663,12 @@ export class PageView {
   }
 
   // Once every chance of the shown draw is in, the draw is told whole.
-  drawAnnouncement({ shown, chances, wholes }) {
-    if (!shown || this.drawn.get('announced') === shown) return;
+  renderAnnouncement({ shown, chances, wholes }) {
+    if (!shown || this.rendered.get('announced') === shown) return;
     const rows = shown.pile.map((item) => chances.get(itemKey(item)));
     const whole = wholes.get(itemKey(shown.pile[0]));
     if (rows.some((row) => !row) || whole === null) return;
-    this.drawn.set('announced', shown);
+    this.rendered.set('announced', shown);
     this.$('announcement').textContent = shown.pile.map((item, at) =>
       `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
       + chanceText(rows[at], at === 0 ? whole : undefined)).join(' ');
@@ -552,7 +676,7 @@ export class PageView {
 
   // The rows go in a slice at a time, so that a category of a thousand
   // items holds the page no longer than a slice.
-  drawOdds(odds) {
+  renderOdds(odds) {
     const rows = odds && odds.rows ? odds.rows : [];
     const most = rows.length > 0 ? rows[0].count : 1;
     const body = this.$('odds').tBodies[0];
@@ -607,7 +731,7 @@ export class PageView {
     box.scrollTop += rowTop - box.getBoundingClientRect().top - box.clientTop - this.$('odds').tHead.offsetHeight;
   }
 
-  drawSearch(search) {
+  renderSearch(search) {
     const summary = this.$('found-summary');
     const answer = search && search.answer;
     summary.textContent = !search ? '' : search.empty ? 'Type some of the item’s text.'
@@ -626,16 +750,7 @@ export class PageView {
     this.$('found-more').hidden = !answer || search.offset + answer.found.length >= answer.matches;
   }
 
-  // Over every category a seed may match in several: the summary counts
-  // the matches as seed-and-category pairs, and the distinct seeds.
-  foundSummary({ text, letters, offset }, { matches, seeds, found }) {
-    const where = letters ? this.categories.name(letters) : 'every category';
-    if (matches === 0) return `No seed gives an item with “${text}” in ${where}.`;
-    const counted = letters ? countedText(matches, 'seed gives', 'seeds give')
-      : `${countedText(matches, 'match (a seed-and-category pair)', 'matches (seed-and-category pairs)')} from `
-        + `${countedText(seeds, 'distinct seed', 'distinct seeds')} ${matches === 1 ? 'gives' : 'give'}`;
-    const part = matches > found.length
-      ? ` Shown: ${numberFormat.format(offset + 1)} to ${numberFormat.format(offset + found.length)}.` : '';
-    return `${counted} an item with “${text}” in ${where}.${part}`;
+  foundSummary(search, answer) {
+    return foundSummary(search, answer, search.letters ? this.categories.name(search.letters) : 'every category');
   }
 }

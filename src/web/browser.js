@@ -1,0 +1,62 @@
+// What the page asks of the browser beyond its own document: the clipboard,
+// a file to download, today's date, printing, the share sheet, and the
+// address with the tab's history of places (the browser's history, not the
+// log of draws).
+
+// The clipboard, or where the browser refuses it, a copy from a scratch
+// field that no one sees.
+export async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    const scratch = document.createElement('textarea');
+    scratch.value = text;
+    scratch.setAttribute('readonly', '');
+    scratch.className = 'scratch';
+    document.body.append(scratch);
+    scratch.select();
+    const copied = document.execCommand('copy');
+    scratch.remove();
+    return copied;
+  }
+}
+
+// The day as a file's name gives it: 2026-12-31.
+export const today = () => new Date().toISOString().slice(0, 10);
+
+// Offers a text as a file to download.
+export function download(name, type, text) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+export const print = () => window.print();
+
+// The browser's share sheet, where there is one; a page opened from disk
+// shares no address, which no other device could open.
+export function share(text) {
+  if (!navigator.share) return;
+  const link = navigation.isLocalFile() ? {} : { url: location.href };
+  navigator.share({ title: 'magic-item', text, ...link }).catch(() => {});
+}
+
+// The page's address, and its place in the tab's history: a place the page
+// has drawn at is marked, so that back, forward and a reload, which come
+// back to a marked place, can tell.
+export const navigation = {
+  address: () => location.hash,
+  href: () => location.href,
+  go: (address) => {
+    location.hash = address;
+  },
+  isMarked: () => history.state !== null,
+  mark: () => history.replaceState({ drawn: true }, ''),
+  pushMarked: (address) => history.pushState({ drawn: true }, '', address),
+  isLocalFile: () => location.protocol === 'file:',
+};
