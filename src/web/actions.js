@@ -16,6 +16,7 @@ const FOUND_LIMIT = 200;
 const COPIED_FOR = 1500;  // ms that a copy control says whether it copied
 const UNDO_FOR = 10000;   // ms that Undo stays, unless a draw comes first
 const IMPORT_LIMIT = 4 * 1024 * 1024;  // bytes of a file to import, far above a full history
+const ADDRESS_AGAIN = 1000;  // ms after which an address that the browser refused is written again
 const EXPORTS = {
   text: ['md', 'text/markdown', HistoryLog.exportText],
   json: ['json', 'application/json', HistoryLog.exportJson],
@@ -152,7 +153,9 @@ export class PageActions {
   }
 
   // A draw asked for with the seed and the count of the fields; whether
-  // their seed is one.
+  // their seed is one. The draw is shown and recorded first, and the
+  // address follows: a browser that throttles address changes loses no
+  // draw, and the address catches up with the last one shown.
   ask(letter, fields = this.fields()) {
     const { seed, problem } = this.addresses.readSeed(fields.seedText);
     if (problem) {
@@ -160,17 +163,21 @@ export class PageActions {
       return false;
     }
     const draw = { seed, letter, count: fields.count };
-    const address = addressOf(draw);
-    if (navigation.address() === address) {
-      this.show(draw, true, fields);
-    } else {
-      // The address first, while the page's layout is as the last frame
-      // left it: a new address makes the browser look for its place in the
-      // page. The draw follows from the address's change, after this one.
-      navigation.go(address);
-      this.change(fields);
-    }
+    this.show(draw, true, fields);
+    this.followAddress();
     return true;
+  }
+
+  // The address of the draw shown, at a place of the tab's history of its
+  // own, marked as drawn: Back, Forward and a reload record nothing. Where
+  // the browser refuses the change, it is asked again a while later.
+  followAddress() {
+    clearTimeout(this.addressAgain);
+    const { shown } = this.state.get();
+    if (!shown) return;
+    const address = addressOf(shown);
+    if (navigation.address() === address || navigation.goMarked(address)) return;
+    this.addressAgain = setTimeout(() => this.followAddress(), ADDRESS_AGAIN);
   }
 
   // An entry of the history shown as the drawn item, recorded no more: at
@@ -222,6 +229,8 @@ export class PageActions {
     view.bindClear(() => this.clear());
     view.bindUndo(() => this.undo());
     view.bindNote((item, note) => this.change({ log: HistoryLog.annotate(this.state.get().log, item.id, note, Date.now()) }));
+    view.bindFilter((filter) => this.change({ filter }));
+    view.bindRestore((id) => this.change({ log: HistoryLog.restore(this.state.get().log, [id], Date.now()) }));
     view.bindExport((format) => this.exportHistory(format));
     view.bindImport((file) => this.importFile(file));
     view.bindAsideAction((action, key) => this.asideAction(action, key));
@@ -269,7 +278,7 @@ export class PageActions {
   async printHistory() {
     if (this.state.get().printing === 'counting') return;
     this.change({ printing: 'counting' });
-    await this.countChances(this.state.get().history);
+    await this.countChances(this.view.historyShown());
     this.change({ printing: 'history' });
     print();
   }

@@ -245,6 +245,26 @@ export const HistoryLog = (() => {
   // Whether a record knows when it was drawn: the oldest page kept no time.
   const timed = (record) => record.at > 0;
 
+  // ----- Finding entries again. -----
+  // The entries by evening, in their order: [{ date, entries }], one group
+  // for each run of entries of the same date (`dateOf(entry)`).
+  function byEvening(entries, dateOf) {
+    const evenings = [];
+    for (const entry of entries) {
+      const date = dateOf(entry);
+      if (evenings.length === 0 || evenings.at(-1).date !== date) evenings.push({ date, entries: [] });
+      evenings.at(-1).entries.push(entry);
+    }
+    return evenings;
+  }
+
+  // The entries whose text (`textOf(entry)`, in lower case) holds the
+  // filter's, in any case; every entry for a filter of blanks.
+  function matching(entries, filter, textOf) {
+    const wanted = filter.trim().toLowerCase();
+    return wanted === '' ? entries : entries.filter((entry) => textOf(entry).includes(wanted));
+  }
+
   // ----- Export and import. `describe(record)` gives its label ("Seed 1,
   // s weapons") and the item's text. -----
   const EXPORT_KIND = 'magic-item history';
@@ -283,7 +303,7 @@ export const HistoryLog = (() => {
 
   return {
     LIMIT, NEAR, NOTE_LIMIT, SEED_TEXT_LIMIT, DAY, drawId, merge, live, recentlyDeleted, same, drawn, drawnWithin, remove,
-    restore, annotate, imported, importUndone, readStored, storedText, isoTime, localDate, timed, exportJson, importJson,
-    exportText,
+    restore, annotate, imported, importUndone, readStored, storedText, isoTime, localDate, timed, byEvening, matching,
+    exportJson, importJson, exportText,
   };
 })();

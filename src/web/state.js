@@ -150,6 +150,7 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
     kept,             // false once the browser has refused to keep the history
     full: false,      // whether the last save found no room in the browser's storage
     shed: 0,          // how many of recently deleted the last save let go to make room
+    filter: '',       // the text that the history's filter looks for
     storage: { found, aside },  // what the store could not read, and the texts it put aside
     undo: null,       // { text, ids, after }: what Undo brings back, for a while, and where the focus goes then
     notice: '',       // what the last import did

@@ -4,15 +4,19 @@
 // again only the parts whose state changed, and it never writes into a
 // field over what the person has typed there. Every text goes in as text,
 // never as markup.
+import { HistoryList } from './history_list.js';
 import { HistoryLog } from './history_log.js';
 import { itemKey, shownText } from './items.js';
 import { Store, countOf } from './state.js';
 import {
-  ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, asideText, chanceText, foundSummary, numberFormat, storageFindings,
+  ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, STORAGE_FULL, asideText, chanceText, deletedSummaryText, eveningCountText,
+  eveningText, foundSummary, historyCountText, historyShownText, noteLeftText, numberFormat, shedText,
+  storageFindings, timeText,
 } from './words.js';
 
 const ODDS_SLICE = 25;
-const HISTORY_SLICE = 25;
+const DELETED_PART = 100;  // entries of recently deleted shown at a time
+const NOTE_NEAR = 40;      // characters before a note's limit from which it shows what is left
 
 function element(tag, text, className) {
   const node = document.createElement(tag);
@@ -34,6 +38,22 @@ function button(text, className) {
   const node = element('button', text, className);
   node.type = 'button';
   return node;
+}
+
+// The time of a draw as this place's clock reads it, with its ISO 8601
+// form for the machine; with `day`, the date too.
+function timeElement(at, day = false) {
+  const time = element('time', day ? `${HistoryLog.localDate(at)} ${timeText(at)}` : timeText(at));
+  time.dateTime = HistoryLog.isoTime(at);
+  return time;
+}
+
+// A note's field shows what it may still take, as its limit nears.
+function showNoteLeft(field) {
+  const left = field.closest('.note-box')?.querySelector('.note-left');
+  if (!left) return;
+  const near = field.value.length >= HistoryLog.NOTE_LIMIT - NOTE_NEAR;
+  left.textContent = near ? noteLeftText(field.value.length) : '';
 }
 
 function showChance(line, row) {
@@ -70,6 +90,11 @@ export class PageView {
     // The history's chances are counted for the entries that come into view.
     this.historyWatch = new IntersectionObserver((sightings) => this.entriesSeen(sightings), { rootMargin: '200px' });
     this.itemToView = false;  // whether the drawn item is to be brought into view once the page is rendered
+    this.historyList = new HistoryList(this.$('history'), { entryOf: (item) => this.historyEntry(item),
+      headingOf: eveningText, countOf: eveningCountText });
+    this.dates = new WeakMap();   // an item → its evening's date
+    this.texts = new WeakMap();   // an item → what the filter looks in, in lower case
+    this.deletedShown = DELETED_PART;
     this.renderCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
   }
@@ -238,8 +263,27 @@ export class PageView {
   // A note typed on a history entry: (the entry's item, the note).
   bindNote(handler) {
     this.on('history', 'input', (event) => {
-      if (event.target.matches('input.note')) handler(this.itemOf(event.target), event.target.value);
+      if (!event.target.matches('textarea.note')) return;
+      showNoteLeft(event.target);
+      handler(this.itemOf(event.target), event.target.value);
     });
+  }
+
+  bindFilter(handler) {
+    this.on('history-filter', 'input', (event) => handler(event.target.value));
+  }
+
+  // Restore on an entry of recently deleted: its id.
+  bindRestore(handler) {
+    this.on('deleted', 'click', (event) => {
+      const control = event.target.closest('button.restore');
+      if (control) handler(control.closest('li[data-id]').dataset.id);
+    });
+    this.on('deleted-more', 'click', () => {
+      this.deletedShown += DELETED_PART;
+      this.renderDeleted(this.state);
+    });
+    this.on('deleted-section', 'toggle', () => this.renderDeleted(this.state));
   }
 
   // 'text' or 'json'.
@@ -327,7 +371,9 @@ export class PageView {
     this.state = state;
     this.renderFields(state);
     if (this.changed('shown', state.shown)) this.renderShown(state.shown);
-    if (this.changed('history', state.history)) this.renderHistory(state.history);
+    if (this.changed('history', state.history, state.filter)) this.renderHistory(state.history, state.filter);
+    if (this.changed('deleted', state.log, state.history)) this.renderDeleted(state);
+    if (this.changed('save-problem', state.full, state.shed)) this.renderSaveProblem(state);
     if (this.changed('odds', state.odds)) this.renderOdds(state.odds);
     if (this.changed('search', state.search)) this.renderSearch(state.search);
     if (this.changed('chances', state.chances)) this.renderChances(state.chances);
@@ -392,6 +438,7 @@ export class PageView {
     const controls = element('span', undefined, 'entry-actions');
     controls.append(...actions.map((action) => this.entryButton(item, action)));
     heading.append(label, controls);
+    if (note && HistoryLog.timed(item)) label.append(' ', timeElement(item.at));
     const text = element('pre', undefined, 'item');
     text.append(...shownText(item.text).split(/(?<=\n)/).map(itemLine));
     entry.append(heading, text);
@@ -424,15 +471,21 @@ export class PageView {
     return control;
   }
 
-  // A history entry's note, such as who got the item.
+  // A history entry's note, such as who got the item: a field that wraps
+  // and grows with its text, which paper shows whole as text of its own.
   noteField(item) {
-    const field = element('input', undefined, 'note');
-    Object.assign(field, { type: 'text', value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off',
+    const field = element('textarea', undefined, 'note');
+    Object.assign(field, { value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off', rows: 1,
       placeholder: 'who got it, where it is' });
     field.setAttribute('aria-label', `Note on seed ${item.seed}, ${this.categories.label(item.letter)}`);
     const label = element('label', undefined, 'note-field');
     label.append(element('span', 'Note'), field);
-    return label;
+    const left = element('span', undefined, 'note-left');
+    left.setAttribute('aria-live', 'polite');
+    const note = element('div', undefined, 'note-box');
+    note.append(label, left, element('p', item.note, 'note-text'));
+    showNoteLeft(field);
+    return note;
   }
 
   // How the drawn item was rolled, closed until opened: every roll in the
@@ -525,9 +578,9 @@ export class PageView {
   }
 
   // The entries that stay keep their place: a draw only adds its own at
-  // the top, and the oldest that no longer fit go.
-  renderHistory(history) {
-    const list = this.$('history');
+  // the top. The filter shows the entries whose item, note, seed or
+  // category holds its text, by evening as ever.
+  renderHistory(history, filter) {
     const ids = new Set(history.map(({ id }) => id));
     for (const [id, entry] of this.historyEntries) {
       if (ids.has(id)) continue;
@@ -535,22 +588,79 @@ export class PageView {
       this.historyWatch.unobserve(entry);
       this.historyEntries.delete(id);
     }
-    this.placeEntries(list, history);
+    const shown = HistoryLog.matching(history, filter, (item) => this.textOf(item));
+    const dateOf = (item) => this.dateOf(item);
+    const totals = new Map(this.evenings(history).map(({ date, entries }) => [date, entries.length]));
+    const evenings = shown === history ? this.evenings(history) : HistoryLog.byEvening(shown, dateOf);
+    this.historyList.render(evenings.map((evening) => ({ ...evening, of: totals.get(evening.date) })),
+      shown !== history);
+    this.$('history-count').dataset.count = history.length;
+    this.$('history-count').textContent = historyCountText(history.length);
+    this.$('history-shown').dataset.count = shown.length;
+    this.$('history-shown').textContent = historyShownText(shown.length, history.length, filter);
     for (const id of ['clear-history', 'export-text', 'export-json']) this.$(id).disabled = history.length === 0;
+    this.shownHistory = shown;
   }
 
-  // A slice at a time, so that a page opened with a full history is ready
-  // at once.
-  placeEntries(list, history) {
-    inSlices(history.length, HISTORY_SLICE, (from, end) => this.placeEntriesFrom(list, history, from, end),
-      () => this.state.history === history);
+  // The entries that the filter shows, as last rendered.
+  historyShown() {
+    return this.shownHistory ?? [];
   }
 
-  placeEntriesFrom(list, history, from, end) {
-    for (let at = from; at < end; ++at) {
-      const entry = this.historyEntry(history[at]);
-      if (list.children[at] !== entry) list.insertBefore(entry, list.children[at] ?? null);
+  // The history by evening, counted once for each history.
+  evenings(history) {
+    if (this.evenings.of !== history) {
+      this.evenings.of = history;
+      this.evenings.are = HistoryLog.byEvening(history, (item) => this.dateOf(item));
     }
+    return this.evenings.are;
+  }
+
+  dateOf(item) {
+    if (!this.dates.has(item)) this.dates.set(item, HistoryLog.timed(item) ? HistoryLog.localDate(item.at) : '');
+    return this.dates.get(item);
+  }
+
+  textOf(item) {
+    if (!this.texts.has(item)) {
+      this.texts.set(item, `${item.text}\n${item.note}\n${item.seed}\n${this.categories.name(item.letter, item.category)}`
+        .toLowerCase());
+    }
+    return this.texts.get(item);
+  }
+
+  // Recently deleted, the last deleted first, a part at a time while closed
+  // or long; each with Restore.
+  renderDeleted({ log, history }) {
+    const count = log.length - history.length;
+    this.$('deleted-summary').textContent = deletedSummaryText(count);
+    this.$('deleted-section').hidden = count === 0;
+    const open = this.$('deleted-section').open;
+    const shown = open ? HistoryLog.recentlyDeleted(log).slice(0, this.deletedShown) : [];
+    this.$('deleted').replaceChildren(...shown.map((record) => this.deletedEntry(record)));
+    this.$('deleted-more').hidden = !open || count <= shown.length;
+  }
+
+  deletedEntry(record) {
+    const entry = element('li');
+    entry.dataset.id = record.id;
+    entry.dataset.seed = record.seed;
+    entry.dataset.letter = record.letter;
+    const label = element('span', `Seed ${record.seed}, ${this.categories.name(record.letter)}`, 'entry-label');
+    if (HistoryLog.timed(record)) label.append(' ', timeElement(record.at, true));
+    const restore = button('Restore', 'small restore');
+    restore.setAttribute('aria-label', `Restore seed ${record.seed}, ${this.categories.label(record.letter)}`);
+    entry.append(label, restore);
+    if (record.note) entry.append(element('p', record.note, 'note-text'));
+    return entry;
+  }
+
+  // Beside the item: a draw that the browser had no room to keep, or what
+  // was let go to keep it; gone once a save keeps everything again.
+  renderSaveProblem({ full, shed }) {
+    const problem = this.$('save-problem');
+    problem.textContent = full ? STORAGE_FULL : shed > 0 ? shedText(shed) : '';
+    problem.hidden = !full && shed === 0;
   }
 
   // An entry stays the same element while its record lives; a note that
@@ -565,8 +675,12 @@ export class PageView {
     }
     if (this.entryItems.get(entry) === item) return entry;
     this.entryItems.set(entry, item);
-    const field = entry.querySelector('input.note');
-    if (field.value !== item.note && this.document.activeElement !== field) field.value = item.note;
+    const field = entry.querySelector('textarea.note');
+    if (field.value !== item.note && this.document.activeElement !== field) {
+      field.value = item.note;
+      showNoteLeft(field);
+    }
+    entry.querySelector('.note-text').textContent = item.note;
     return entry;
   }
 
@@ -633,7 +747,7 @@ export class PageView {
       delete this.document.body.dataset.print;
       return;
     }
-    this.placeEntriesFrom(this.$('history'), history, 0, history.length);
+    this.historyList.renderAll();
     this.document.body.dataset.print = 'history';
   }
 

@@ -145,3 +145,47 @@ export function importedText(name, read, done, nameOf) {
 
 export const COPIED = 'Copied';
 export const COPY_FAILED = 'Copy failed';
+
+// ----- The history as a ledger. -----
+const eveningFormat = new Intl.DateTimeFormat('en', { weekday: 'long', day: 'numeric', month: 'long', year: 'numeric' });
+// A time of day as this place's clock reads it.
+const timeFormat = new Intl.DateTimeFormat(undefined, { hour: '2-digit', minute: '2-digit' });
+
+// An evening's heading: its local date, "2027-01-05"; '' for the entries
+// an older page kept with no time.
+export function eveningText(date) {
+  if (date === '') return 'Drawn before the page kept times';
+  const [year, month, day] = date.split('-').map(Number);
+  return eveningFormat.format(new Date(year, month - 1, day));
+}
+
+export const eveningCountText = (shown, of) => (shown === of ? countedText(of, 'entry', 'entries')
+  : `${numberFormat.format(shown)} of ${countedText(of, 'entry', 'entries')}`);
+
+export const timeText = (at) => timeFormat.format(new Date(at));
+
+// The live entries kept, and as the limit nears, what comes at it.
+export function historyCountText(count) {
+  const kept = `${countedText(count, 'entry', 'entries')} kept.`;
+  if (count < HistoryLog.LIMIT - HistoryLog.NEAR) return kept;
+  const left = HistoryLog.LIMIT - count;
+  return `${kept} The history keeps ${numberFormat.format(HistoryLog.LIMIT)}: `
+    + (left > 0 ? `after ${countedText(left, 'more draw', 'more draws')}, ` : 'from now on, ')
+    + 'each draw moves the oldest entry without a note to recently deleted. Entries with a note always stay.';
+}
+
+// What the filter shows.
+export const historyShownText = (shown, of, filter) => (filter.trim() === '' ? ''
+  : `Showing ${numberFormat.format(shown)} of ${countedText(of, 'entry', 'entries')}: those that hold “${filter.trim()}”.`);
+
+export const deletedSummaryText = (count) => `Recently deleted (${numberFormat.format(count)})`;
+
+// Why the draw shown is not kept, or what was let go to keep it.
+export const STORAGE_FULL = 'This draw is not kept: the browser’s storage is full. The page keeps it, and '
+  + 'everything since, at the next draw or change once there is room; until then a reload loses it.';
+export const shedText = (count) => `The browser’s storage was full: to keep this draw, the `
+  + `${countedText(count, 'entry', 'entries')} deleted longest ago went for good.`;
+
+// A note near its limit: how many characters it may still take.
+export const noteLeftText = (length) => `${numberFormat.format(HistoryLog.NOTE_LIMIT - length)} characters left `
+  + `of ${HistoryLog.NOTE_LIMIT}`;

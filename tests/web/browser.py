@@ -340,12 +340,27 @@ class BrowserTest(unittest.TestCase):
               && [...document.querySelectorAll('#pile li')].every((entry) => entry.querySelector('[data-count]'));"""))
 
     def entries(self, list_id):
-        """(seed, letter) of each entry of a list: #history, #pile or #found."""
+        """(seed, letter) of each entry of a list: #history (the entries
+        rendered, of every evening), #pile or #found."""
         return [(entry.get_attribute("data-seed"), entry.get_attribute("data-letter"))
-                for entry in self.driver.find_elements(By.CSS_SELECTOR, f"#{list_id} > li")]
+                for entry in self.driver.find_elements(By.CSS_SELECTOR, f"#{list_id} li.entry")]
 
     def history(self):
         return self.entries("history")
+
+    def kept(self):
+        """The live entries that the history keeps, as it counts them."""
+        return int(self.by_id("history-count").get_attribute("data-count"))
+
+    def wait_for_kept(self, count):
+        WebDriverWait(self.driver, 30).until(lambda d: self.kept() == count, f"the history never kept {count}")
+
+    def open_evenings(self):
+        """Opens every evening of the history, as a click on its heading does."""
+        self.driver.execute_script("""
+            for (const evening of document.querySelectorAll('#history details.evening:not([open])')) {
+              evening.querySelector('summary').click();
+            }""")
 
     def emulate(self, width, height=900, scheme="light", media=""):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",

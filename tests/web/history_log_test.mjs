@@ -223,3 +223,13 @@ test('times read as the place\'s clock: ISO 8601 with the offset, and the local 
   assert.equal(Log.isoTime(at, 0), '2027-01-04T12:00:07+00:00');
   assert.deepEqual([Log.localDate(at, 13 * 60), Log.localDate(at, -13 * 60)], ['2027-01-05', '2027-01-03']);
 });
+
+test('the filter holds its text in any case, and evenings keep the order of the entries', () => {
+  const entries = [{ text: 'Sword +1', day: 'b' }, { text: 'Potion of Healing', day: 'b' },
+    { text: 'sword of sharpness', day: 'a' }, { text: 'Ring', day: 'b' }];
+  const textOf = (entry) => entry.text.toLowerCase();
+  assert.deepEqual(Log.matching(entries, ' SWORD ', textOf), [entries[0], entries[2]]);
+  assert.equal(Log.matching(entries, '  ', textOf), entries);
+  assert.deepEqual(Log.byEvening(entries, (entry) => entry.day).map(({ date, entries: of }) => [date, of.length]),
+    [['b', 2], ['a', 1], ['b', 1]]);
+});

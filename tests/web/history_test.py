@@ -49,7 +49,7 @@ class HistoryTest(browser.BrowserTest):
         return found
 
     def note_field(self, seed, letter):
-        return self.entry(seed, letter).find_element(By.CSS_SELECTOR, "input.note")
+        return self.entry(seed, letter).find_element(By.CSS_SELECTOR, "textarea.note")
 
     def focused(self):
         return self.driver.execute_script("""
@@ -65,7 +65,7 @@ class HistoryTest(browser.BrowserTest):
     @staticmethod
     def entries_of(driver):
         return [(entry.get_attribute("data-seed"), entry.get_attribute("data-letter"))
-                for entry in driver.find_elements(By.CSS_SELECTOR, "#history > li")]
+                for entry in driver.find_elements(By.CSS_SELECTOR, "#history li.entry")]
 
     def shows(self, seed, letter):
         WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
@@ -252,7 +252,7 @@ class HistoryTest(browser.BrowserTest):
         with self.second_window() as (first, _):
             self.wait_for_history([("2", "a"), ("1", "a")])
             self.press("1", "a", "button.delete")
-            self.entry("2", "a").find_element(By.CSS_SELECTOR, "input.note").send_keys("given to Thorin")
+            self.entry("2", "a").find_element(By.CSS_SELECTOR, "textarea.note").send_keys("given to Thorin")
             self.driver.switch_to.window(first)
             self.wait_for_history([("2", "a")])
             WebDriverWait(self.driver, 10).until(
@@ -329,7 +329,7 @@ class HistoryTest(browser.BrowserTest):
                     other.find_element(By.ID, "import-json").send_keys(str(file))
                     self.wait_for_history(kept, other)
                 self.assertEqual(other.find_element(
-                    By.CSS_SELECTOR, '#history li[data-seed="6"] input.note').get_attribute("value"), "given to Thorin")
+                    By.CSS_SELECTOR, '#history li[data-seed="6"] textarea.note').get_attribute("value"), "given to Thorin")
                 self.assertEqual(other.find_element(By.CSS_SELECTOR, '#history li[data-seed="7"] pre').text,
                                  shown(self.program.item("7", "r")))
                 self.assertEqual(len(other.execute_script(f"return JSON.parse(localStorage.getItem('{KEY}')).history")),
@@ -432,6 +432,9 @@ class HistoryTest(browser.BrowserTest):
         self.assertIn("12", note)
         self.assertIn("2,600,000", note)
         self.assertNotIn("keeps nothing", note)
+        # The entries that an older page kept with no time stand apart, folded.
+        self.assertEqual(self.history(), [("2", "b")])
+        self.open_evenings()
         self.assertEqual(self.history(), [("2", "b"), ("1", "a"), ("-32768", "t")])
         self.assertEqual(len(self.by_id("seed").get_attribute("value")), 100)
         aside = self.driver.execute_script(

@@ -117,7 +117,7 @@ class LayoutTest(browser.BrowserTest):
                 self.open_page("#seed=1&letter=s")
                 self.wait_for_chance()
                 # A full history is drawn a slice a frame.
-                WebDriverWait(self.driver, 30).until(lambda d, entries=entries: len(self.history()) == entries + 1)
+                self.wait_for_kept(entries + 1)
                 presses[entries], met = self.tabs_to_the_items_copy()
                 self.assertLessEqual(presses[entries], 6, met)
                 self.assertNotIn("history", met)

@@ -50,14 +50,14 @@ PRINTED = """
       return layers.reduceRight((under, layer) => over(layer, under), paper);
     };
     // Each text that shows with the element whose colour it takes: the
-    // page's texts, and the notes in their fields.
+    // page's texts, the notes among them.
     const texts = [];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let text = walker.nextNode(); text; text = walker.nextNode()) {
       if (text.textContent.trim() !== '') texts.push([text.parentElement, text.textContent.trim()]);
     }
-    const notes = [...document.querySelectorAll('input.note')].filter((field) => field.value !== '' && shows(field));
-    texts.push(...notes.map((field) => [field, field.value]));
+    const notes = [...document.querySelectorAll('#history .note-text')].filter((note) => note.textContent !== ''
+      && shows(note));
     const lowContrast = [];
     for (const [holder, text] of texts) {
       if (!shows(holder)) continue;
@@ -75,7 +75,7 @@ PRINTED = """
         .map((entry) => [entry.closest('#history') ? 'history' : 'drawn', Number(entry.dataset.seed),
           entry.dataset.letter]),
       text: document.body.innerText,
-      notes: notes.map((field) => field.value),
+      notes: notes.map((note) => note.textContent),
       lowContrast,
     };"""
 
