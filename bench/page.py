@@ -140,7 +140,7 @@ def searches(driver):
 def sweep_in_browser(driver):
     result = driver.execute_async_script(sweep_script + """
         const [recordText, done] = arguments;
-        magicItemPage.MagicItemLibrary.open(document.getElementById('magic-item-binary').textContent).then((library) => {
+        magicItemPage.openLibrary(document.getElementById('magic-item-binary').textContent).then((library) => {
           const blocks = recordBlocks(recordText);
           const start = performance.now();
           const hashes = sweepRecordBlocks(library, blocks);

@@ -8,8 +8,8 @@ import { HistoryLog } from './history_log.js';
 import { itemKey, itemOf, wrapSeed } from './items.js';
 import { Store, countOf } from './state.js';
 import {
-  COPIED, COPY_FAILED, PRESS_A_LETTER, clearedText, deletedText, importedText, letterHintText, notImportedText,
-  programStopsText, pushedText, runTimeErrorText, tooLargeText,
+  COPIED, COPY_FAILED, PRESS_A_LETTER, clearedText, deletedText, entryLabel, importedText, letterHintText,
+  notImportedText, programStopsText, pushedText, runTimeErrorText, tooLargeText,
 } from './words.js';
 
 const FOUND_LIMIT = 200;
@@ -49,11 +49,11 @@ export class PageActions {
   // The chances of the items not yet asked for; `first` for the drawn ones,
   // whose chances go before those of the history.
   askChances(items, first = false) {
-    const { chances } = this.state.get();
+    const { chances } = this.state.get().counted;
     const uncounted = items.filter((item) => !chances.has(itemKey(item)));
     for (const item of uncounted) {
       this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first).then((row) => {
-        this.change({ chances: new Map(this.state.get().chances).set(itemKey(item), row) });
+        this.change({ chances: new Map(this.state.get().counted.chances).set(itemKey(item), row) });
       }));
     }
     return uncounted.length === 0 ? {}
@@ -69,16 +69,16 @@ export class PageActions {
   // For the drawn item: the seeds that give it whole, every line as it is.
   askWhole(item) {
     const key = itemKey(item);
-    const { wholes } = this.state.get();
+    const { wholes } = this.state.get().counted;
     if (wholes.has(key)) return {};
     this.counting.seedsOfWholeItem(item.letter, item.seed).then((seeds) => {
-      this.change({ wholes: new Map(this.state.get().wholes).set(key, { seeds }) });
+      this.change({ wholes: new Map(this.state.get().counted.wholes).set(key, { seeds }) });
     });
     return { wholes: new Map(wholes).set(key, null) };
   }
 
   askOdds(letter) {
-    const { odds } = this.state.get();
+    const { odds } = this.state.get().counted;
     if (odds && odds.letter === letter) return {};
     this.counting.odds(letter).then((rows) => this.change({ odds: { letter, rows } }));
     return { odds: { letter, rows: null } };
@@ -99,7 +99,7 @@ export class PageActions {
 
   // The next part of the matches, or the one before (`step` 1 or -1).
   searchPart(step) {
-    const { text, letters, offset } = this.state.get().search;
+    const { text, letters, offset } = this.state.get().counted.search;
     this.search(text, letters, Math.max(offset + step * FOUND_LIMIT, 0));
   }
 
@@ -116,9 +116,9 @@ export class PageActions {
       this.change({ ...changes, shown: null, problem: runTimeErrorText(failure) });
       return;
     }
-    const state = { ...this.state.get(), ...changes };
-    const seedText = this.addresses.readSeed(state.seedText).seed === draw.seed ? state.seedText : String(draw.seed);
-    const recorded = record ? this.recorded(state.log, pile) : {};
+    const { seedText: fieldText, log } = { ...this.state.get().kept, ...changes };
+    const seedText = this.addresses.readSeed(fieldText).seed === draw.seed ? fieldText : String(draw.seed);
+    const recorded = record ? this.recorded(log, pile) : {};
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
     this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '', categoryStop: draw.letter,
       ...this.addresses.seedFields(seedText), count: draw.count, ...recorded,
@@ -129,7 +129,8 @@ export class PageActions {
   // history, the page says which went to recently deleted.
   recorded(log, pile) {
     const { records, pushed } = HistoryLog.drawnWithin(log, pile, Date.now());
-    return { log: records, undo: null, notice: pushed.length === 0 ? '' : pushedText(pushed, (record) => this.categories.name(record.letter)) };
+    const notice = pushed.length === 0 ? '' : pushedText(pushed, (record) => this.categories.name(record.letter));
+    return { log: records, undo: null, notice };
   }
 
   // Draws what the address names. A draw is recorded where the address is
@@ -173,7 +174,7 @@ export class PageActions {
   // the browser refuses the change, it is asked again a while later.
   followAddress() {
     clearTimeout(this.addressAgain);
-    const { shown } = this.state.get();
+    const { shown } = this.state.get().passing;
     if (!shown) return;
     const address = addressOf(shown);
     if (navigation.address() === address || navigation.goMarked(address)) return;
@@ -195,7 +196,7 @@ export class PageActions {
     const copied = { key, outcome: (await copyText(text)) ? COPIED : COPY_FAILED };
     this.change({ copied });
     setTimeout(() => {
-      if (this.state.get().copied === copied) this.change({ copied: null });
+      if (this.state.get().passing.copied === copied) this.change({ copied: null });
     }, COPIED_FOR);
   }
 
@@ -218,19 +219,20 @@ export class PageActions {
     view.bindAfterPrint(() => this.change({ printing: null }));
     view.bindCopyLink((copyKey) => this.copyLink(copyKey));
     view.bindCopyPile((copyKey) => this.copyPile(copyKey));
-    view.bindOddsToggle(() => this.change({ oddsOpen: !this.state.get().oddsOpen }));
+    view.bindOddsToggle(() => this.change({ oddsOpen: !this.state.get().passing.oddsOpen }));
     view.bindButtonsInView((buttonsInView) => this.change({ buttonsInView }));
     view.bindDrawAnother(() => this.drawAnother());
     view.bindToSeed(() => this.change({ focus: { on: 'seed', select: true, scroll: true } }));
     view.bindStoredElsewhere((key) => {
       // Another tab changed what is kept: this one takes it in.
-      if (key === Store.KEY || key === null) this.change({ log: this.state.get().log });
+      if (key === Store.KEY || key === null) this.change({ log: this.state.get().kept.log });
     });
     view.bindClear(() => this.clear());
     view.bindUndo(() => this.undo());
-    view.bindNote((item, note) => this.change({ log: HistoryLog.annotate(this.state.get().log, item.id, note, Date.now()) }));
+    view.bindNote((item, note) =>
+      this.change({ log: HistoryLog.annotate(this.state.get().kept.log, item.id, note, Date.now()) }));
     view.bindFilter((filter) => this.change({ filter }));
-    view.bindRestore((id) => this.change({ log: HistoryLog.restore(this.state.get().log, [id], Date.now()) }));
+    view.bindRestore((id) => this.change({ log: HistoryLog.restore(this.state.get().kept.log, [id], Date.now()) }));
     view.bindExport((format) => this.exportHistory(format));
     view.bindImport((file) => this.importFile(file));
     view.bindAsideAction((action, key) => this.asideAction(action, key));
@@ -259,24 +261,24 @@ export class PageActions {
   // The link of a page opened from disk names a file on this computer, which
   // the page then says.
   copyLink(copyKey) {
-    if (navigation.isLocalFile()) this.change({ localLink: this.state.get().shown });
+    if (navigation.isLocalFile()) this.change({ localLink: this.state.get().passing.shown });
     this.copy(copyKey, navigation.href());
   }
 
   copyPile(copyKey) {
-    const { shown } = this.state.get();
+    const { shown } = this.state.get().passing;
     if (shown) this.copy(copyKey, this.categories.copiedText(shown.pile));
   }
 
   drawAnother() {
-    const { shown, count } = this.state.get();
+    const { kept: { count }, passing: { shown } } = this.state.get();
     if (shown) this.ask(shown.letter, { ...this.newSeed(), count });
   }
 
   // The history goes on paper from its own control alone, once every chance
   // in it is in; printing gives the draw again afterwards.
   async printHistory() {
-    if (this.state.get().printing === 'counting') return;
+    if (this.state.get().passing.printing === 'counting') return;
     this.change({ printing: 'counting' });
     await this.countChances(this.view.historyShown());
     this.change({ printing: 'history' });
@@ -305,18 +307,18 @@ export class PageActions {
 
   // ----- The history. -----
   clear() {
-    const { history } = this.state.get();
+    const { history } = this.state.get().kept;
     this.remove(history.map(({ id }) => id), clearedText(history.length), { on: 'clear' });
   }
 
   exportHistory(format) {
     const [extension, type, text] = EXPORTS[format];
     download(`magic-item-history-${today()}.${extension}`, type,
-      text(this.state.get().history, (item) => this.described(item)));
+      text(this.state.get().kept.history, (item) => this.described(item)));
   }
 
   described(item) {
-    return { label: `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`, item: item.text };
+    return { label: entryLabel(item.seed, this.categories.name(item.letter, item.category)), item: item.text };
   }
 
   // Deletes entries with an Undo that stays for a while and until the next
@@ -324,16 +326,16 @@ export class PageActions {
   remove(ids, text, after) {
     if (ids.length === 0) return;
     const undo = { text, ids, after };
-    this.change({ log: HistoryLog.remove(this.state.get().log, ids, Date.now()), undo, notice: '',
+    this.change({ log: HistoryLog.remove(this.state.get().kept.log, ids, Date.now()), undo, notice: '',
       focus: { on: 'undo' } });
     setTimeout(() => {
-      if (this.state.get().undo !== undo) return;
+      if (this.state.get().passing.undo !== undo) return;
       this.change({ undo: null, ...(this.view.undoHasFocus() ? { focus: { on: 'history' } } : {}) });
     }, UNDO_FOR);
   }
 
   undo() {
-    const { undo, log } = this.state.get();
+    const { kept: { log }, passing: { undo } } = this.state.get();
     if (!undo) return;
     const restored = undo.imported ? HistoryLog.importUndone(log, undo.imported, Date.now())
       : HistoryLog.restore(log, undo.ids, Date.now());
@@ -351,7 +353,7 @@ export class PageActions {
       this.change({ notice: notImportedText(file.name, read.problem), undo: null });
       return;
     }
-    const done = HistoryLog.imported(this.state.get().log, read.records, Date.now());
+    const done = HistoryLog.imported(this.state.get().kept.log, read.records, Date.now());
     const text = importedText(file.name, read, done, (record) => this.categories.name(record.letter));
     // Undone whole until the next draw or deletion.
     const changed = done.added.length + done.back.length + done.pushed.length > 0;
@@ -370,7 +372,7 @@ export class PageActions {
 
   // The drawn item or pile through the browser's share sheet.
   share() {
-    const { shown } = this.state.get();
+    const { shown } = this.state.get().passing;
     if (shown) share(this.categories.copiedText(shown.pile));
   }
 
@@ -378,6 +380,6 @@ export class PageActions {
   // comes back to a marked place, is not.
   open() {
     this.route();
-    this.counting.counted.then(() => this.change({ counted: true }));
+    this.counting.counted.then(() => this.change({ everyCategory: true }));
   }
 }

@@ -14,8 +14,6 @@
 // overtaken is dropped here, its promise never settles, so that no late
 // answer replaces a newer one. The workers run the page's own script, so
 // that the page asks for no file.
-import { MagicItemLibrary } from './library.js';
-
 export class Counting {
   // A Counting over the module and the script that the page holds.
   static ofPage(document) {
@@ -145,10 +143,10 @@ export class Counting {
   }
 }
 
-// The worker's side: it opens the module and answers questions in the order
-// they come; the odds worker, between them, counts the odds of every
+// The worker's side: it opens the library (`openLibrary` of the module's
+// code) and answers questions in the order they come; the odds worker, between them, counts the odds of every
 // category that no one has asked for yet, one category at a time.
-export function serveCounting(scope) {
+export function serveCounting(scope, openLibrary) {
   let library = null;
   const questions = [];
   let uncounted = [];
@@ -184,7 +182,7 @@ export function serveCounting(scope) {
     if (data.open === undefined) {
       questions.push(data);
     } else {
-      library = await MagicItemLibrary.open(data.open);
+      library = await openLibrary(data.open);
       if (data.countAll) uncounted = library.categories().map(({ letter }) => letter);
     }
     wake();

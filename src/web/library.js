@@ -1,19 +1,17 @@
 // The page's module in the page's own terms: seeds read by the program's own
 // rule, the items, the register of categories, the catalog's odds and its
-// seed finder. MagicItemLibrary.open hands the module its code, the base64
-// text that the page holds, so that the loader asks for no file.
-// The module's loader, as Emscripten writes it.
-import MagicItemModule from 'magic-item-module';
-
+// seed finder. MagicItemLibrary.open hands the module's loader (as
+// Emscripten writes it) the module's code, the base64 text that the page
+// holds, so that the loader asks for no file.
 export class MagicItemLibrary {
   // What the seed rule makes of a text, as the module reports it.
   static SEED = 0;
   static NO_SEED = 1;
   static NOT_A_WHOLE_NUMBER = 2;
 
-  static async open(moduleBase64) {
+  static async open(loadModule, moduleBase64) {
     const code = Uint8Array.from(atob(moduleBase64.trim()), (c) => c.charCodeAt(0));
-    return new MagicItemLibrary(await MagicItemModule({ wasmBinary: code }));
+    return new MagicItemLibrary(await loadModule({ wasmBinary: code }));
   }
 
   constructor(module) {

@@ -5,10 +5,15 @@
 import { Counting, serveCounting } from './counting.js';
 import { Categories, itemOf } from './items.js';
 import { MagicItemLibrary } from './library.js';
+// The module's loader, as Emscripten writes it.
+import MagicItemModule from 'magic-item-module';
 import { PageActions } from './actions.js';
 import { Addresses } from './address.js';
 import { PageState, Store, historyItems, openingState } from './state.js';
 import { PageView } from './view.js';
+
+// The library over the module's code (base64).
+const openLibrary = (moduleBase64) => MagicItemLibrary.open(MagicItemModule, moduleBase64);
 
 function start(library) {
   const categories = new Categories(library.categories());
@@ -30,16 +35,16 @@ function start(library) {
 }
 
 function open() {
-  MagicItemLibrary.open(document.getElementById('magic-item-binary').textContent).then(start, (failure) => {
+  openLibrary(document.getElementById('magic-item-binary').textContent).then(start, (failure) => {
     const problem = document.getElementById('seed-error');
     problem.textContent = `The page could not start its module: ${failure}`;
     problem.hidden = false;
   });
 }
 
-if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) serveCounting(self);
+if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) serveCounting(self, openLibrary);
 else if (typeof document !== 'undefined') open();
 
 // What the page's script offers beside the page itself: its library, for the
 // tests and the benchmarks that run the page's own module.
-export { MagicItemLibrary };
+export { openLibrary };

@@ -143,44 +143,58 @@ export function historyItems(itemOf) {
 // seed and a count of 1. `historyOf` gives the history of a log.
 export function openingState({ read, kept, found }, aside, seedText, historyOf) {
   return {
+    // Kept: what the store keeps, and what follows from it.
     seedText: read.seedText ?? seedText,
     count: read.count ?? 1,
     log: read.records,  // every draw kept, HistoryLog's records
     history: historyOf(read.records),  // the live ones with their items, newest first
-    kept,             // false once the browser has refused to keep the history
+    stored: kept,     // false once the browser has refused to keep the history
     full: false,      // whether the last save found no room in the browser's storage
     shed: 0,          // how many of recently deleted the last save let go to make room
-    filter: '',       // the text that the history's filter looks for
     storage: { found, aside },  // what the store could not read, and the texts it put aside
-    undo: null,       // { text, ids, after }: what Undo brings back, for a while, and where the focus goes then
-    notice: '',       // what the last import did
-    shown: null,      // the draw on the screen: { seed, letter, count, pile, rolls }
-    seedCounts: undefined,  // the seed that counts in seedText, where it holds one
-    problem: '',      // why nothing is drawn
-    hint: '',         // what the keyboard's last key did
+    // Counted: the workers' answers.
     chances: new Map(),  // itemKey → the item's row of the odds, null while it is counted
     wholes: new Map(),   // itemKey → { seeds } that give the whole item (null: its row names it whole),
                          //   null while they are counted
     odds: null,       // { letter, rows }, rows null while they are counted
     search: null,     // { text, letters, offset, answer, empty }, answer null while counted
+    everyCategory: false,  // whether the odds of every category are counted
+    // Passing: what the screen shows for now.
+    shown: null,      // the draw on the screen: { seed, letter, count, pile, rolls }
+    seedCounts: undefined,  // the seed that counts in seedText, where it holds one
+    problem: '',      // why nothing is drawn
+    hint: '',         // what the keyboard's last key did
+    undo: null,       // { text, ids, after }: what Undo brings back, for a while, and where the focus goes then
+    notice: '',       // what the last import did
     copied: null,     // { key, outcome }: what the last copy control did, for a moment
     focus: null,      // { on, letter or id, select, scroll }: where a key or a click sends the focus
-    counted: false,   // whether the odds of every category are counted
     printing: null,   // 'history' on paper in place of the draw, 'counting' its chances first, or null
     localLink: null,  // the shown draw whose link was copied from a page on disk
     categoryStop: undefined,  // the category button that the Tab key stops at: the last drawn, at first the first
     oddsOpen: false,  // whether the odds are open on a phone, where they open on request
     buttonsInView: true,  // whether the category buttons are in view, so that no bar to draw again is needed
+    filter: '',       // the text that the history's filter looks for
   };
 }
 
+// The state in three parts: { kept, counted, passing }. Each change names
+// its keys alone; the state puts each in its part.
 export class PageState {
+  static PARTS = {
+    kept: ['seedText', 'count', 'log', 'history', 'stored', 'full', 'shed', 'storage'],
+    counted: ['chances', 'wholes', 'odds', 'search', 'everyCategory'],
+    passing: ['shown', 'seedCounts', 'problem', 'hint', 'undo', 'notice', 'copied', 'focus', 'printing', 'localLink',
+      'categoryStop', 'oddsOpen', 'buttonsInView', 'filter'],
+  };
+
+  static PART_OF = new Map(Object.entries(PageState.PARTS).flatMap(([part, keys]) => keys.map((key) => [key, part])));
+
   // The keys whose values the store keeps.
-  static KEPT = ['seedText', 'count', 'log'];
+  static STORED = ['seedText', 'count', 'log'];
 
   constructor(store, opening, renderPage, historyOf, later = afterTheFrame) {
     this.store = store;
-    this.current = opening;
+    this.current = PageState.withChanges({ kept: {}, counted: {}, passing: {} }, opening);
     this.renderPage = renderPage;
     this.historyOf = historyOf;
     this.later = later;
@@ -188,18 +202,30 @@ export class PageState {
     this.unsaved = false;
   }
 
+  // The state with the changed keys, each part that changed a new object.
+  static withChanges(state, changes) {
+    const next = { ...state };
+    for (const [key, value] of Object.entries(changes)) {
+      const part = PageState.PART_OF.get(key);
+      if (!part) throw new Error(`the state holds no ${key}`);
+      if (next[part] === state[part]) next[part] = { ...state[part] };
+      next[part][key] = value;
+    }
+    return next;
+  }
+
   get() {
     return this.current;
   }
 
-  // The one way the state changes: the changed keys, then the page rendered;
-  // what the store keeps is saved after the frame that shows it.
+  // The one way the state changes: the changed keys, then the page
+  // rendered; what the store keeps is saved after the frame that shows it.
   change(changes) {
     if (this.rendering) throw new Error('the state was changed while the page was rendered');
-    const next = { ...this.current, ...changes };
-    if ('log' in changes && !HistoryLog.same(changes.log, this.current.log)) next.history = this.historyOf(changes.log);
-    this.current = next;
-    if (PageState.KEPT.some((key) => key in changes)) this.saveSoon();
+    const logChanged = 'log' in changes && !HistoryLog.same(changes.log, this.current.kept.log);
+    this.current = PageState.withChanges(this.current,
+      logChanged ? { ...changes, history: this.historyOf(changes.log) } : changes);
+    if (PageState.STORED.some((key) => key in changes)) this.saveSoon();
     this.render();
   }
 
@@ -214,10 +240,11 @@ export class PageState {
   save() {
     if (!this.unsaved) return;
     this.unsaved = false;
-    const { log, refused, full, shed = 0 } = this.store.save(this.current);
-    const changes = { kept: this.current.kept && !refused, full: Boolean(full), shed };
-    if (!HistoryLog.same(log, this.current.log)) Object.assign(changes, { log, history: this.historyOf(log) });
-    this.current = { ...this.current, ...changes };
+    const { kept } = this.current;
+    const { log, refused, full, shed = 0 } = this.store.save(kept);
+    const changes = { stored: kept.stored && !refused, full: Boolean(full), shed };
+    if (!HistoryLog.same(log, kept.log)) Object.assign(changes, { log, history: this.historyOf(log) });
+    this.current = PageState.withChanges(this.current, changes);
     this.render();
   }
 

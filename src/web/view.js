@@ -9,9 +9,10 @@ import { HistoryLog } from './history_log.js';
 import { itemKey, shownText } from './items.js';
 import { Store, countOf } from './state.js';
 import {
-  ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, STORAGE_FULL, asideText, chanceText, deletedSummaryText, eveningCountText,
-  eveningText, foundSummary, historyCountText, historyShownText, noteLeftText, numberFormat, shedText,
-  storageFindings, timeText,
+  COUNTING_CHANCE, ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, NOTHING_SHOWN, OPEN_LINE, SEARCHING, STORAGE_FULL,
+  TYPE_SOME_TEXT, asideText, chanceText, deletedSummaryText, drawAnotherText, entryLabel, eveningCountText,
+  eveningText, foundSummary, historyCountText, historyShownText, noteLabel, noteLeftText, oddsCaption, oddsToggleText,
+  printText, seedCountsText, shedText, storageFindings, timeText,
 } from './words.js';
 
 const ODDS_SLICE = 25;
@@ -79,7 +80,6 @@ export class PageView {
     this.document = document;
     this.categories = categories;
     this.rendered = new Map();       // part → the state it was last rendered from
-    this.written = new Map();        // field → the value last written into it
     this.entryItems = new WeakMap();  // an entry's element → its item
     this.historyEntries = new Map();  // a history entry's id → its element, made once
     this.canShare = typeof navigator.share === 'function';
@@ -273,7 +273,8 @@ export class PageView {
     this.on('history-filter', 'input', (event) => handler(event.target.value));
   }
 
-  // Restore on an entry of recently deleted: its id.
+  // Restore on an entry of recently deleted: its id. Recently deleted
+  // shows a part at a time, and more on request.
   bindRestore(handler) {
     this.on('deleted', 'click', (event) => {
       const control = event.target.closest('button.restore');
@@ -281,9 +282,9 @@ export class PageView {
     });
     this.on('deleted-more', 'click', () => {
       this.deletedShown += DELETED_PART;
-      this.renderDeleted(this.state);
+      this.renderDeleted(this.state.kept);
     });
-    this.on('deleted-section', 'toggle', () => this.renderDeleted(this.state));
+    this.on('deleted-section', 'toggle', () => this.renderDeleted(this.state.kept));
   }
 
   // 'text' or 'json'.
@@ -367,30 +368,61 @@ export class PageView {
     return true;
   }
 
+  // Each part of the page with the values it is rendered from, in the order
+  // rendered: a part is rendered again only where one of them changed, and
+  // this is the one place that asks. A part's values are read as its turn
+  // comes, after the parts before it are rendered.
+  parts({ kept, counted, passing }) {
+    const drawnKey = passing.shown && itemKey(passing.shown.pile[0]);
+    return [
+      ['seed-field', () => [kept.seedText], () => this.renderSeedField(kept.seedText)],
+      ['count-field', () => [kept.count], () => this.renderCountField(kept.count)],
+      ['field-notes', () => [passing.seedCounts, passing.problem, passing.hint], () => this.renderFieldNotes(passing)],
+      ['shown', () => [passing.shown], () => this.renderShown(passing.shown)],
+      ['history', () => [kept.history, passing.filter], () => this.renderHistory(kept.history, passing.filter)],
+      ['deleted', () => [kept.log, kept.history], () => this.renderDeleted(kept)],
+      ['save-problem', () => [kept.full, kept.shed], () => this.renderSaveProblem(kept)],
+      ['odds', () => [counted.odds], () => this.renderOdds(counted.odds)],
+      ['search', () => [counted.search], () => this.renderSearch(counted.search)],
+      ['chances', () => [counted.chances], () => this.renderChances(counted.chances)],
+      ['drawn-chance',
+        () => [this.$('chance'), drawnKey && counted.chances.get(drawnKey), drawnKey && counted.wholes.get(drawnKey)],
+        (line, row, whole) => this.renderDrawnChance(line, row, whole)],
+      ['copied', () => [passing.copied], () => this.renderCopied(passing.copied)],
+      ['storage', () => [kept.stored, kept.storage], () => this.renderStorage(kept)],
+      ['notice', () => [passing.undo, passing.notice], () => this.renderNotice(passing)],
+      ['category-stop', () => [passing.categoryStop], () => this.renderCategoryStop(passing.categoryStop)],
+      ['focus', () => [passing.focus], () => this.renderFocus(passing.focus)],
+      ['every-category', () => [counted.everyCategory], () => this.renderEveryCategory(counted.everyCategory)],
+      ['link-note', () => [passing.localLink !== null && passing.localLink === passing.shown],
+        (local) => this.renderLinkNote(local)],
+      ['printing', () => [passing.printing, kept.history], () => this.renderPrinting(passing.printing, kept.history)],
+      ['announcement', () => [passing.shown, this.announcement(passing.shown, counted)],
+        (shown, text) => this.renderAnnouncement(text)],
+      ['phone-parts', () => [passing.oddsOpen, passing.shown, passing.buttonsInView],
+        () => this.renderPhoneParts(passing)],
+      ['drawn-row', () => this.drawnRowValues(), (complete, mark) => complete && this.renderDrawnRow(mark)],
+    ];
+  }
+
   render(state) {
     this.state = state;
-    this.renderFields(state);
-    if (this.changed('shown', state.shown)) this.renderShown(state.shown);
-    if (this.changed('history', state.history, state.filter)) this.renderHistory(state.history, state.filter);
-    if (this.changed('deleted', state.log, state.history)) this.renderDeleted(state);
-    if (this.changed('save-problem', state.full, state.shed)) this.renderSaveProblem(state);
-    if (this.changed('odds', state.odds)) this.renderOdds(state.odds);
-    if (this.changed('search', state.search)) this.renderSearch(state.search);
-    if (this.changed('chances', state.chances)) this.renderChances(state.chances);
-    this.renderDrawnChance(state);
-    if (this.changed('copied', state.copied)) this.renderCopied(state.copied);
-    if (this.changed('storage', state.kept, state.storage)) this.renderStorage(state);
-    if (this.changed('notice', state.undo, state.notice)) this.renderNotice(state);
-    if (this.changed('category-stop', state.categoryStop)) this.renderCategoryStop(state.categoryStop);
-    if (this.changed('focus', state.focus)) this.renderFocus(state.focus);
-    if (this.changed('counted', state.counted) && state.counted) this.document.body.dataset.counted = 'true';
-    this.renderLinkNote(state);
-    if (this.changed('printing', state.printing, state.history)) this.renderPrinting(state);
-    this.renderAnnouncement(state);
-    this.renderPhoneParts(state);
-    this.markDrawnRow();
+    this.partsOf = this.parts(state);
+    for (const [part, values, render] of this.partsOf) this.renderPart(part, values, render);
     // Measured once the page is rendered whole, so that it is laid out once.
     if (this.itemToView) this.bringItemIntoView();
+  }
+
+  renderPart(part, values, render) {
+    const now = values();
+    if (this.changed(part, ...now)) render(...now);
+  }
+
+  // A part whose values change between renderings (the odds' rows come a
+  // slice a frame), rendered as render() would.
+  renderAgain(name) {
+    const [part, values, render] = this.partsOf.find(([candidate]) => candidate === name);
+    this.renderPart(part, values, render);
   }
 
   markReady() {
@@ -403,20 +435,23 @@ export class PageView {
   // asks for); a field changed with no input event keeps its text while the
   // state's value stays.
   writeField(field, value, reading = (text) => text) {
-    if (value === this.written.get(field)) return;
-    this.written.set(field, value);
     const editing = this.document.activeElement === field && reading(field.value) !== value;
     if (!editing) field.value = value;
   }
 
+  renderSeedField(seedText) {
+    this.writeField(this.$('seed'), seedText);
+  }
+
+  renderCountField(count) {
+    this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
+  }
+
   // A text written anew, even the same, is laid out anew: what has not
   // changed is left alone.
-  renderFields({ seedText, count, seedCounts, problem, hint }) {
+  renderFieldNotes({ seedCounts, problem, hint }) {
     const seedField = this.$('seed');
-    this.writeField(seedField, seedText);
-    this.writeField(this.$('count'), String(count), (text) => String(countOf(text)));
-    if (!this.changed('field-notes', seedCounts, problem, hint)) return;
-    this.$('seed-value').textContent = seedCounts === undefined ? '' : `Seed that counts: ${seedCounts}`;
+    this.$('seed-value').textContent = seedCountsText(seedCounts);
     this.$('seed-error').textContent = problem;
     this.$('seed-error').hidden = problem === '';
     if (problem) seedField.setAttribute('aria-invalid', 'true'); else seedField.removeAttribute('aria-invalid');
@@ -433,7 +468,7 @@ export class PageView {
     entry.dataset.letter = item.letter;
     this.entryItems.set(entry, item);
     const heading = element('div', undefined, 'entry-heading');
-    const label = element('span', `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`,
+    const label = element('span', entryLabel(item.seed, this.categories.name(item.letter, item.category)),
       'entry-label');
     const controls = element('span', undefined, 'entry-actions');
     controls.append(...actions.map((action) => this.entryButton(item, action)));
@@ -443,11 +478,11 @@ export class PageView {
     text.append(...shownText(item.text).split(/(?<=\n)/).map(itemLine));
     entry.append(heading, text);
     if (!item.text.endsWith('\n')) {
-      entry.append(element('p', 'The last line is left open: at the console, the next prompt continues it.',
+      entry.append(element('p', OPEN_LINE,
         'help open-line'));
     }
     if (chance) {
-      const chanceLine = element('p', 'Counting its chance…', 'chance');
+      const chanceLine = element('p', COUNTING_CHANCE, 'chance');
       // The drawn item's chance is rendered apart, with its whole item's count.
       if (ids) chanceLine.id = 'chance'; else this.waitForChance(chanceLine, itemKey(item));
       entry.append(chanceLine);
@@ -477,7 +512,7 @@ export class PageView {
     const field = element('textarea', undefined, 'note');
     Object.assign(field, { value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off', rows: 1,
       placeholder: 'who got it, where it is' });
-    field.setAttribute('aria-label', `Note on seed ${item.seed}, ${this.categories.label(item.letter)}`);
+    field.setAttribute('aria-label', noteLabel(item.seed, this.categories.label(item.letter)));
     const label = element('label', undefined, 'note-field');
     label.append(element('span', 'Note'), field);
     const left = element('span', undefined, 'note-left');
@@ -523,7 +558,7 @@ export class PageView {
     const [first, ...rest] = shown ? shown.pile : [];
     this.$('shown').replaceChildren(...(first
       ? [this.itemEntry(first, { tag: 'div', ids: true }), this.rollsSection(shown.rolls)]
-      : [element('p', 'Type a seed and pick a category.', 'help'), this.emptyItem()]));
+      : [element('p', NOTHING_SHOWN, 'help'), this.emptyItem()]));
     this.$('pile').replaceChildren(...rest.map((item) => this.itemEntry(item)));
     this.$('copy-link').hidden = !shown;
     this.$('copy-pile').hidden = !shown || shown.count === 1;
@@ -543,20 +578,19 @@ export class PageView {
   // What a phone shows alone: the toggle of the odds, and the bar to draw
   // again while the category buttons are out of view.
   renderPhoneParts({ oddsOpen, shown, buttonsInView }) {
-    if (!this.changed('phone-parts', oddsOpen, shown, buttonsInView)) return;
     const toggle = this.$('odds-toggle');
     toggle.setAttribute('aria-expanded', String(oddsOpen));
-    toggle.textContent = oddsOpen ? 'Hide the odds' : 'Show the odds';
+    toggle.textContent = oddsToggleText(oddsOpen);
     this.$('draw-bar').hidden = !shown || buttonsInView;
-    if (shown) this.$('draw-another').textContent = `New seed, ${this.categories.name(shown.letter)}`;
+    if (shown) this.$('draw-another').textContent = drawAnotherText(this.categories.name(shown.letter));
   }
 
   // What the page found in the browser's storage, and each text that it
   // put aside, to download or discard.
-  renderStorage({ kept, storage: { found, aside } }) {
-    const lines = kept ? storageFindings(found) : [NOTHING_KEPT];
+  renderStorage({ stored, storage: { found, aside } }) {
+    const lines = stored ? storageFindings(found) : [NOTHING_KEPT];
     const paragraphs = lines.map((line) => element('p', line));
-    for (const { key, length } of kept ? aside : []) {
+    for (const { key, length } of stored ? aside : []) {
       const paragraph = element('p', asideText(key === Store.KEY, length));
       const controls = element('div', undefined, 'aside-controls');
       controls.append(...[['Download it', 'download'], ['Discard it', 'discard']].map(([text, name]) => {
@@ -589,9 +623,9 @@ export class PageView {
       this.historyEntries.delete(id);
     }
     const shown = HistoryLog.matching(history, filter, (item) => this.textOf(item));
-    const dateOf = (item) => this.dateOf(item);
     const totals = new Map(this.evenings(history).map(({ date, entries }) => [date, entries.length]));
-    const evenings = shown === history ? this.evenings(history) : HistoryLog.byEvening(shown, dateOf);
+    const evenings = shown === history ? this.evenings(history)
+      : HistoryLog.byEvening(shown, (item) => this.dateOf(item));
     this.historyList.render(evenings.map((evening) => ({ ...evening, of: totals.get(evening.date) })),
       shown !== history);
     this.$('history-count').dataset.count = history.length;
@@ -623,19 +657,19 @@ export class PageView {
 
   textOf(item) {
     if (!this.texts.has(item)) {
-      this.texts.set(item, `${item.text}\n${item.note}\n${item.seed}\n${this.categories.name(item.letter, item.category)}`
-        .toLowerCase());
+      const name = this.categories.name(item.letter, item.category);
+      this.texts.set(item, `${item.text}\n${item.note}\n${item.seed}\n${name}`.toLowerCase());
     }
     return this.texts.get(item);
   }
 
-  // Recently deleted, the last deleted first, a part at a time while closed
-  // or long; each with Restore.
+  // Recently deleted, the last deleted first, a part at a time once opened;
+  // each with Restore.
   renderDeleted({ log, history }) {
     const count = log.length - history.length;
     this.$('deleted-summary').textContent = deletedSummaryText(count);
     this.$('deleted-section').hidden = count === 0;
-    const open = this.$('deleted-section').open;
+    const { open } = this.$('deleted-section');
     const shown = open ? HistoryLog.recentlyDeleted(log).slice(0, this.deletedShown) : [];
     this.$('deleted').replaceChildren(...shown.map((record) => this.deletedEntry(record)));
     this.$('deleted-more').hidden = !open || count <= shown.length;
@@ -646,7 +680,7 @@ export class PageView {
     entry.dataset.id = record.id;
     entry.dataset.seed = record.seed;
     entry.dataset.letter = record.letter;
-    const label = element('span', `Seed ${record.seed}, ${this.categories.name(record.letter)}`, 'entry-label');
+    const label = element('span', entryLabel(record.seed, this.categories.name(record.letter)), 'entry-label');
     if (HistoryLog.timed(record)) label.append(' ', timeElement(record.at, true));
     const restore = button('Restore', 'small restore');
     restore.setAttribute('aria-label', `Restore seed ${record.seed}, ${this.categories.label(record.letter)}`);
@@ -687,7 +721,7 @@ export class PageView {
   // A line made after its count came in, such as a history entry placed in
   // a later slice, shows it at once; the others wait for it.
   waitForChance(line, key) {
-    const row = this.state.chances.get(key);
+    const row = this.state.counted.chances.get(key);
     if (row) {
       showChance(line, row);
       return;
@@ -708,12 +742,8 @@ export class PageView {
 
   // The drawn item's chance: its row's count, and where the row leaves out
   // lines of the item, the count of the whole item.
-  renderDrawnChance({ shown, chances, wholes }) {
-    const line = this.$('chance');
-    const key = shown && itemKey(shown.pile[0]);
-    const row = key && chances.get(key);
-    const whole = key && wholes.get(key);
-    if (!line || !row || !this.changed('drawn-chance', line, row, whole)) return;
+  renderDrawnChance(line, row, whole) {
+    if (!line || !row) return;
     line.dataset.count = row.count;
     if (whole && whole.seeds !== null) line.dataset.itemCount = whole.seeds;
     line.textContent = chanceText(row, whole);
@@ -739,9 +769,9 @@ export class PageView {
   // The history goes on paper once its chances are counted, every entry of
   // it, even those still to come a slice a frame; its control keeps the
   // focus meanwhile.
-  renderPrinting({ printing, history }) {
+  renderPrinting(printing, history) {
     const control = this.$('print-history');
-    control.textContent = printing === 'counting' ? 'Counting its chances…' : 'Print history';
+    control.textContent = printText(printing);
     control.disabled = history.length === 0;
     if (printing !== 'history') {
       delete this.document.body.dataset.print;
@@ -752,10 +782,8 @@ export class PageView {
   }
 
   // Told once, as it comes.
-  renderLinkNote({ localLink, shown }) {
+  renderLinkNote(local) {
     const note = this.$('link-note');
-    const local = localLink !== null && localLink === shown;
-    if (!this.changed('link-note', local)) return;
     note.textContent = local ? LOCAL_LINK : '';
     note.hidden = !local;
   }
@@ -765,7 +793,7 @@ export class PageView {
     if (on === 'category') return this.$(`category-${letter}`);
     if (on === 'delete') return this.document.querySelector(`#history li[data-id="${id}"] button.delete`);
     return this.$({ item: 'item-section', seed: 'seed', categories: 'categories', undo: 'undo', history: 'history',
-      clear: 'clear-history' }[on]);
+      clear: 'clear-history', import: 'import-json' }[on]);
   }
 
   renderFocus(focus) {
@@ -776,16 +804,24 @@ export class PageView {
     if (focus.scroll) target.scrollIntoView({ block: 'nearest' });
   }
 
-  // Once every chance of the shown draw is in, the draw is told whole.
-  renderAnnouncement({ shown, chances, wholes }) {
-    if (!shown || this.rendered.get('announced') === shown) return;
+  // Once every chance of the shown draw is in, the draw is told whole: its
+  // text, or null before.
+  announcement(shown, { chances, wholes }) {
+    if (!shown) return null;
     const rows = shown.pile.map((item) => chances.get(itemKey(item)));
     const whole = wholes.get(itemKey(shown.pile[0]));
-    if (rows.some((row) => !row) || whole === null) return;
-    this.rendered.set('announced', shown);
-    this.$('announcement').textContent = shown.pile.map((item, at) =>
-      `Seed ${item.seed}, ${this.categories.name(item.letter, item.category)}: ${shownText(item.text)}. `
+    if (rows.some((row) => !row) || whole === null) return null;
+    return shown.pile.map((item, at) =>
+      `${entryLabel(item.seed, this.categories.name(item.letter, item.category))}: ${shownText(item.text)}. `
       + chanceText(rows[at], at === 0 ? whole : undefined)).join(' ');
+  }
+
+  renderAnnouncement(text) {
+    if (text !== null) this.$('announcement').textContent = text;
+  }
+
+  renderEveryCategory(everyCategory) {
+    if (everyCategory) this.document.body.dataset.counted = 'true';
   }
 
   // The rows go in a slice at a time, so that a category of a thousand
@@ -798,13 +834,11 @@ export class PageView {
     this.oddsComplete = null;
     inSlices(rows.length, ODDS_SLICE, (from, end) => {
       body.append(...rows.slice(from, end).map((row) => this.oddsRow(row, most)));
-    }, () => this.state.odds === odds, () => {
+    }, () => this.state.counted.odds === odds, () => {
       this.oddsComplete = odds;
-      this.markDrawnRow();
+      this.renderAgain('drawn-row');
     });
-    this.$('odds-caption').textContent = !odds ? 'Draw an item to see the odds of its category.'
-      : !odds.rows ? `${this.categories.name(odds.letter)}: counting…`
-        : `${this.categories.name(odds.letter)}: ${numberFormat.format(rows.length)} items`;
+    this.$('odds-caption').textContent = oddsCaption(odds, odds && this.categories.name(odds.letter), rows.length);
   }
 
   oddsRow(row, most) {
@@ -819,14 +853,20 @@ export class PageView {
     return tableRow;
   }
 
-  // The shown item's row stands out, with a few rows above it in view.
-  markDrawnRow() {
-    const { shown, odds, chances, oddsOpen } = this.state;
-    if (this.oddsComplete !== odds) return;
+  // The drawn row's values: whether the odds' rows are all in, the item of
+  // the row to mark (null for none), the odds and whether they are open: a
+  // box that opens scrolls to the drawn row anew, since a closed one has no
+  // rows to scroll by.
+  drawnRowValues() {
+    const { passing: { shown, oddsOpen }, counted: { odds, chances } } = this.state;
+    if (this.oddsComplete !== odds) return [false];
     const drawnRow = shown && chances.get(itemKey(shown.pile[0]));
     const mark = odds && odds.rows && drawnRow && odds.letter === shown.letter ? drawnRow.item : null;
-    // A box that opens scrolls to the drawn row anew: a closed one has no rows to scroll by.
-    if (!this.changed('drawn-row', mark, odds, oddsOpen)) return;
+    return [true, mark, odds, oddsOpen];
+  }
+
+  // The shown item's row stands out, with a few rows above it in view.
+  renderDrawnRow(mark) {
     const tableRows = [...this.$('odds').tBodies[0].rows];
     const drawnAt = mark === null ? -1 : tableRows.findIndex((tableRow) => tableRow.cells[2].textContent === mark);
     tableRows.forEach((tableRow, at) => {
@@ -848,8 +888,8 @@ export class PageView {
   renderSearch(search) {
     const summary = this.$('found-summary');
     const answer = search && search.answer;
-    summary.textContent = !search ? '' : search.empty ? 'Type some of the item’s text.'
-      : !answer ? 'Searching every seed…' : this.foundSummary(search, answer);
+    summary.textContent = !search ? '' : search.empty ? TYPE_SOME_TEXT
+      : !answer ? SEARCHING : this.foundSummary(search, answer);
     if (answer) {
       summary.dataset.matches = answer.matches;
       summary.dataset.seeds = answer.seeds;

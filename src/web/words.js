@@ -146,6 +146,20 @@ export function importedText(name, read, done, nameOf) {
 export const COPIED = 'Copied';
 export const COPY_FAILED = 'Copy failed';
 
+// The labels and lines that the view writes as the state changes.
+export const entryLabel = (seed, name) => `Seed ${seed}, ${name}`;
+export const seedCountsText = (seedCounts) => (seedCounts === undefined ? '' : `Seed that counts: ${seedCounts}`);
+export const OPEN_LINE = 'The last line is left open: at the console, the next prompt continues it.';
+export const COUNTING_CHANCE = 'Counting its chance…';
+export const noteLabel = (seed, label) => `Note on seed ${seed}, ${label}`;
+export const NOTHING_SHOWN = 'Type a seed and pick a category.';
+export const oddsToggleText = (open) => (open ? 'Hide the odds' : 'Show the odds');
+export const drawAnotherText = (name) => `New seed, ${name}`;
+export const printText = (printing) => (printing === 'counting' ? 'Counting its chances…' : 'Print history');
+export const oddsCaption = (odds, name, rows) => (!odds ? 'Draw an item to see the odds of its category.'
+  : !odds.rows ? `${name}: counting…` : `${name}: ${numberFormat.format(rows)} items`);
+export const TYPE_SOME_TEXT = 'Type some of the item’s text.';
+export const SEARCHING = 'Searching every seed…';
 // ----- The history as a ledger. -----
 const eveningFormat = new Intl.DateTimeFormat('en', { weekday: 'long', day: 'numeric', month: 'long', year: 'numeric' });
 // A time of day as this place's clock reads it.

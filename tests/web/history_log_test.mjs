@@ -175,6 +175,52 @@ test('an import keeps the evening here, says what it adds and pushes out, and is
   assert.ok(Log.recentlyDeleted(undone).some(({ id }) => id === 'oc0'));
 });
 
+test('each stored field at the bounds of its rule', () => {
+  const entry = (fields) => ({ id: 'e1', at: 5, seed: 2, letter: 'b', ...fields });
+  const readsEntry = (fields) => {
+    const read = Log.readStored(JSON.stringify({ history: [entry(fields)] }), isLetter, NOW);
+    return read.wrong.length === 0 && read.late.length === 0;
+  };
+  for (const [fields, reads] of [
+    [{ seed: -32768 }, true], [{ seed: 32767 }, true], [{ seed: -32769 }, false], [{ seed: 32768 }, false],
+    [{ id: 'a'.repeat(32) }, true], [{ id: 'a'.repeat(33) }, false], [{ id: '' }, false], [{ id: 'A1' }, false],
+    [{ at: 0 }, true], [{ at: -1 }, false], [{ at: 2 ** 53 }, false], [{ at: 5, changed: 5 }, true],
+  ]) {
+    assert.equal(readsEntry(fields), reads, JSON.stringify(fields));
+  }
+  const stored = (fields) => Log.readStored(JSON.stringify({ history: [], ...fields }), isLetter, NOW);
+  for (const [count, kept] of [[0, undefined], [1, 1], [20, 20], [21, undefined]]) {
+    assert.equal(stored({ count }).count, kept, `count ${count}`);
+  }
+  assert.equal(stored({ seedText: '1'.repeat(100) }).seedText.length, 100);
+  assert.equal(stored({ seedText: '1'.repeat(101) }).seedText.length, 100);
+  const notes = Log.readStored(JSON.stringify({ history: [entry({ note: 'n'.repeat(200) }),
+    entry({ id: 'e2', note: 'n'.repeat(201) })] }), isLetter, NOW);
+  assert.deepEqual(notes.records.map(({ note }) => note.length), [200, 200]);
+  assert.equal(notes.cut.notes, 1);
+  const [record] = Log.drawn([], [item(1)], 100, 'n');
+  assert.equal(Log.annotate([record], record.id, 'n'.repeat(201), 200)[0].note.length, 200);
+});
+
+test('the last 10,000 deleted are remembered over several deletions, and two versions of a record merge alike', () => {
+  const first = campaign(Log.LIMIT, NOW);
+  let records = Log.remove(first, ids(first), NOW + 1000);
+  for (let at = 1; at <= 100; at += 1) records = Log.drawn(records, [item(at)], NOW + 1000 + at, `d${at}`);
+  records = Log.remove(records, ids(Log.live(records)), NOW + 2000);
+  assert.equal(records.length, Log.LIMIT);
+  // The ones deleted last stay: the second deletion's hundred, and 9,900 of the first.
+  assert.equal(records.filter((record) => record.changed === NOW + 2000).length, 100);
+  // Two tabs note the same entry in the same millisecond: every tab keeps the same one.
+  const [drawnRecord] = Log.drawn([], [item(7)], 100, 'same');
+  const one = Log.annotate([drawnRecord], drawnRecord.id, 'to Balin', 300);
+  const other = Log.annotate([drawnRecord], drawnRecord.id, 'to Dwalin', 300);
+  assert.deepEqual(Log.merge(one, other), Log.merge(other, one));
+  // A later change holds over an earlier one, in either order.
+  const later = Log.annotate(one, drawnRecord.id, 'to Thorin', 400);
+  assert.equal(Log.merge(later, one)[0].note, 'to Thorin');
+  assert.equal(Log.merge(one, later)[0].note, 'to Thorin');
+});
+
 test('what is stored reads back as it was, deletions and notes with it', () => {
   let records = Log.drawn(Log.drawn([], [item(1), item(2)], 100, 'p'), [item(3, 's')], 200, 'q');
   records = Log.annotate(Log.remove(records, [records[1].id], 300), records[0].id, 'given to Thorin', 400);

@@ -354,6 +354,26 @@ class HistoryTest(browser.BrowserTest):
                           "not read, left out: number 4.", self.by_id("history-notice").text)
             self.assertEqual(self.history(), kept)
 
+    def test_an_import_and_a_note_stop_at_their_limits(self):
+        """A file of 4 MiB imports and one byte more is refused whole; a
+        note takes 200 characters and no more."""
+        self.draw("5", "r")
+        with self.downloads() as next_file:
+            self.by_id("export-json").click()
+            exported = next_file(".json")
+        with tempfile.TemporaryDirectory() as folder:
+            for name, size, told in [("over.json", 4 * 1024 * 1024 + 1, "larger than any history"),
+                                     ("whole.json", 4 * 1024 * 1024, "Imported whole.json: 1 entry, 0 of them new.")]:
+                file = pathlib.Path(folder) / name
+                file.write_bytes(exported.encode() + b" " * (size - len(exported.encode())))
+                self.assertEqual(file.stat().st_size, size)
+                self.by_id("import-json").send_keys(str(file))
+                WebDriverWait(self.driver, 10).until(lambda d: name in d.find_element(By.ID, "history-notice").text)
+                self.assertIn(told, self.by_id("history-notice").text)
+                self.assertEqual(self.history(), [("5", "r")])
+        self.note_field("5", "r").send_keys("n" * 201)
+        self.assertEqual(len(self.note_field("5", "r").get_attribute("value")), 200)
+
     def test_share_where_the_browser_has_a_share_sheet(self):
         self.draw("1", "s")
         self.assertFalse(self.by_id("share").is_displayed(), "no share sheet, no Share")

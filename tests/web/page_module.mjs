@@ -13,5 +13,5 @@ export async function openPageLibrary(pagePath) {
   const page = readFileSync(pagePath, 'utf8');
   const context = vm.createContext({ atob, TextDecoder, TextEncoder, WebAssembly, console });
   vm.runInContext(scriptOf(page, 'magic-item-page'), context);
-  return vm.runInContext('magicItemPage.MagicItemLibrary', context).open(scriptOf(page, 'magic-item-binary'));
+  return vm.runInContext('magicItemPage', context).openLibrary(scriptOf(page, 'magic-item-binary'));
 }

@@ -56,6 +56,21 @@ class ScriptTest(browser.BrowserTest):
         self.assertEqual(self.item_text(), shown(self.program.item("17", "d")))
         self.assertEqual(self.history(), [("17", "d"), ("18", "d")])
 
+    def test_a_field_being_typed_in_keeps_its_text_when_back_changes_the_draw(self):
+        """Back brings an earlier draw with its own count, while the count's
+        field holds a text still being typed: the page writes no value over
+        it, and writes the seed, whose field is not being typed in."""
+        self.set_count(2)
+        self.draw("1", "a")
+        self.set_count(1)
+        self.draw("2", "b")
+        field = self.by_id("count")
+        field.send_keys(Keys.END, Keys.BACKSPACE, "3")
+        self.driver.execute_script("history.back()")
+        WebDriverWait(self.driver, 10).until(lambda d: self.item_text() == shown(self.program.item("1", "a")))
+        self.assertEqual(field.get_attribute("value"), "3")
+        self.assertEqual(self.by_id("seed").get_attribute("value"), "1")
+
     def test_a_whole_item_of_several_lines_has_its_own_count(self):
         """Where the odds' row leaves out lines of the drawn item, the chance
         also counts the seeds that give the whole item, as the catalog's
