@@ -35,7 +35,10 @@ export class HistoryList {
     evenings.forEach((evening, at) => {
       const group = this.group(evening, at === 0);
       if (this.box.children[at] !== group.details) this.box.insertBefore(group.details, this.box.children[at] ?? null);
-      budget -= this.fill(group, group.details.open ? Math.max(group.shown, Math.min(budget, PART)) : 0);
+      // A folded evening that shows nothing is left as it is.
+      if (group.details.open || group.shown > 0) {
+        budget -= this.fill(group, group.details.open ? Math.max(group.shown, Math.min(budget, PART)) : 0);
+      }
     });
   }
 
@@ -47,7 +50,8 @@ export class HistoryList {
       this.groups.set(date, group);
     }
     group.entries = entries;
-    group.count.textContent = this.countOf(entries.length, of);
+    const count = this.countOf(entries.length, of);
+    if (group.count.textContent !== count) group.count.textContent = count;
     const open = this.filtered || (this.opened.get(date) ?? newest);
     if (group.details.open !== open) {
       group.settingOpen = true;
@@ -72,7 +76,7 @@ export class HistoryList {
     more.className = 'more';
     more.setAttribute('aria-hidden', 'true');
     details.append(summary, list, more);
-    const group = { details, count, list, more, entries: [], shown: 0, settingOpen: false };
+    const group = { details, count, list, more, entries: [], shown: -1, settingOpen: false };
     details.addEventListener('toggle', () => {
       if (group.settingOpen) {
         group.settingOpen = false;
@@ -96,7 +100,8 @@ export class HistoryList {
     }
     while (list.children.length > shown) list.lastElementChild.remove();
     group.shown = shown;
-    more.style.height = `${(entries.length - shown) * ENTRY_HEIGHT}px`;
+    const height = `${(entries.length - shown) * ENTRY_HEIGHT}px`;
+    if (more.style.height !== height) more.style.height = height;
     more.hidden = shown === entries.length;
     return shown;
   }

@@ -52,11 +52,15 @@ export const HistoryLog = (() => {
       const known = byId.get(record.id);
       byId.set(record.id, known ? later(known, record) : record);
     }
-    const all = [...byId.values()];
-    const gone = all.filter((record) => record.gone);
-    if (gone.length <= GONE_LIMIT) return all.sort(newestFirst);
+    return rememberedOf([...byId.values()].sort(newestFirst));
+  }
+
+  // The records with the deleted ones that are remembered, in their order.
+  function rememberedOf(records) {
+    const gone = records.filter((record) => record.gone);
+    if (gone.length <= GONE_LIMIT) return records;
     const remembered = new Set(gone.sort(lastDeletedFirst).slice(0, GONE_LIMIT));
-    return all.filter((record) => !record.gone || remembered.has(record)).sort(newestFirst);
+    return records.filter((record) => !record.gone || remembered.has(record));
   }
 
   const live = (records) => records.filter((record) => !record.gone);
@@ -89,15 +93,18 @@ export const HistoryLog = (() => {
     const draws = items.map(({ seed, letter }, place) => ({
       id: `${id}${String(place).padStart(2, '0')}`, at, seed, letter, note: '', changed: at, gone: false,
     }));
-    return limited(merge(records, draws), now, new Set(draws.map((record) => record.id)));
+    // Most often later than every record: it goes first, as a merge would put it.
+    const withDraws = records.length === 0 || at > records[0].at ? [...draws, ...records] : merge(records, draws);
+    return limited(withDraws, now, new Set(draws.map((record) => record.id)));
   }
 
   const drawn = (records, items, now, id) => drawnWithin(records, items, now, id).records;
 
-  // Changes some records, each change later than the record's last.
+  // Changes some records of a log, each change later than the record's
+  // last; they keep their places.
   function changed(records, ids, now, change) {
     const chosen = new Set(ids);
-    return merge(records.map((record) => (chosen.has(record.id)
+    return rememberedOf(records.map((record) => (chosen.has(record.id)
       ? { ...record, ...change, changed: after(record.changed, now) } : record)));
   }
 

@@ -667,9 +667,11 @@ export class PageView {
   // each with Restore.
   renderDeleted({ log, history }) {
     const count = log.length - history.length;
-    this.$('deleted-summary').textContent = deletedSummaryText(count);
+    const summary = deletedSummaryText(count);
+    if (this.$('deleted-summary').textContent !== summary) this.$('deleted-summary').textContent = summary;
     this.$('deleted-section').hidden = count === 0;
     const { open } = this.$('deleted-section');
+    if (!open && this.$('deleted').childElementCount === 0) return;
     const shown = open ? HistoryLog.recentlyDeleted(log).slice(0, this.deletedShown) : [];
     this.$('deleted').replaceChildren(...shown.map((record) => this.deletedEntry(record)));
     this.$('deleted-more').hidden = !open || count <= shown.length;
