@@ -15,7 +15,6 @@ import {
 const FOUND_LIMIT = 200;
 const COPIED_FOR = 1500;  // ms that a copy control says whether it copied
 const UNDO_FOR = 10000;   // ms that Undo stays, unless a draw comes first
-const IMPORT_LIMIT = 4 * 1024 * 1024;  // bytes of a file to import, far above a full history
 const ADDRESS_AGAIN = 1000;  // ms after which an address that the browser refused is written again
 const EXPORTS = {
   text: ['md', 'text/markdown', HistoryLog.exportText],
@@ -344,7 +343,7 @@ export class PageActions {
 
   // A JSON export read back and merged, with what it did told.
   async importFile(file) {
-    if (file.size > IMPORT_LIMIT) {
+    if (file.size > HistoryLog.IMPORT_LIMIT) {
       this.change({ notice: tooLargeText(file.name), undo: null });
       return;
     }

@@ -15,6 +15,9 @@ export const HistoryLog = (() => {
   const NEAR = 500;          // entries before the limit from which the page warns
   const GONE_LIMIT = 10000;  // deleted ones remembered, the last deleted: a whole history cleared
   const NOTE_LIMIT = 200;
+  // Bytes of a file to import: far above an export of a campaign with every
+  // note full (some 5.5 MB).
+  const IMPORT_LIMIT = 16 * 1024 * 1024;
   const SEED_TEXT_LIMIT = 100;
   // A time read is at most a day ahead of the clock, which may be wrong by
   // that much; one written is never later than that either, so that it
@@ -309,7 +312,7 @@ export const HistoryLog = (() => {
   }
 
   return {
-    LIMIT, NEAR, NOTE_LIMIT, SEED_TEXT_LIMIT, DAY, drawId, merge, live, recentlyDeleted, same, drawn, drawnWithin, remove,
+    LIMIT, NEAR, NOTE_LIMIT, IMPORT_LIMIT, SEED_TEXT_LIMIT, DAY, drawId, merge, live, recentlyDeleted, same, drawn, drawnWithin, remove,
     restore, annotate, imported, importUndone, readStored, storedText, isoTime, localDate, timed, byEvening, matching,
     exportJson, importJson, exportText,
   };

@@ -99,6 +99,11 @@ test('a campaign with every note full, and as much deleted, fits the browser\'s 
   const records = Log.merge(live, gone.map((record) => ({ ...record, gone: true, changed: NOW })));
   const text = Log.storedText({ seedText: '-$7FFF', count: 20, records });
   assert.ok(text.length < 5_242_880 - 'magic-item'.length, `${text.length} characters`);
+  // Its export, with the longest labels and items of some lines, imports back.
+  const exported = Log.exportJson(records, () => ({ label: 'Seed -32768, t true random: p the weird stuff',
+    item: `${'Long Sword +2, Flame Tongue\n   Intelligence 17, speech and telepathy\n'.repeat(3)}` }));
+  assert.ok(new TextEncoder().encode(exported).length < Log.IMPORT_LIMIT);
+  assert.equal(Log.importJson(exported, isLetter, NOW).records.length, Log.LIMIT);
   const read = Log.readStored(text, isLetter, NOW);
   assert.equal(Log.live(read.records).length, Log.LIMIT);
   assert.equal(Log.recentlyDeleted(read.records).length, Log.LIMIT);

@@ -355,15 +355,15 @@ class HistoryTest(browser.BrowserTest):
             self.assertEqual(self.history(), kept)
 
     def test_an_import_and_a_note_stop_at_their_limits(self):
-        """A file of 4 MiB imports and one byte more is refused whole; a
+        """A file of 16 MiB imports and one byte more is refused whole; a
         note takes 200 characters and no more."""
         self.draw("5", "r")
         with self.downloads() as next_file:
             self.by_id("export-json").click()
             exported = next_file(".json")
         with tempfile.TemporaryDirectory() as folder:
-            for name, size, told in [("over.json", 4 * 1024 * 1024 + 1, "larger than any history"),
-                                     ("whole.json", 4 * 1024 * 1024, "Imported whole.json: 1 entry, 0 of them new.")]:
+            for name, size, told in [("over.json", 16 * 1024 * 1024 + 1, "larger than any history"),
+                                     ("whole.json", 16 * 1024 * 1024, "Imported whole.json: 1 entry, 0 of them new.")]:
                 file = pathlib.Path(folder) / name
                 file.write_bytes(exported.encode() + b" " * (size - len(exported.encode())))
                 self.assertEqual(file.stat().st_size, size)

@@ -59,6 +59,10 @@ class LedgerTest(browser.BrowserTest):
         section = self.by_id("deleted-section")
         if section.get_attribute("open") is None:
             section.find_element(By.TAG_NAME, "summary").click()
+        # It renders as it opens, the first hundred.
+        count = min(int(re.search(r"\((\d[\d,]*)\)", self.by_id("deleted-summary").text)[1].replace(",", "")), 100)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: len(d.find_elements(By.CSS_SELECTOR, "#deleted li[data-id]")) == count)
         return [(entry.get_attribute("data-seed"), entry.get_attribute("data-letter"))
                 for entry in self.driver.find_elements(By.CSS_SELECTOR, "#deleted li[data-id]")]
 
