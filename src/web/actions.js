@@ -183,10 +183,8 @@ export class PageActions {
   // An entry of the history shown as the drawn item, recorded no more: at
   // a place of the tab's history of its own, marked as drawn.
   reopen({ seed, letter }) {
-    const draw = { seed, letter, count: 1 };
-    const address = addressOf(draw);
-    if (navigation.address() !== address) navigation.pushMarked(address);
-    this.show(draw, false);
+    this.show({ seed, letter, count: 1 }, false);
+    this.followAddress();
     this.change({ focus: { on: 'item', scroll: true } });
   }
 

@@ -65,7 +65,13 @@ export const navigation = {
     return location.hash === address;
   },
   isMarked: () => history.state !== null,
-  mark: () => history.replaceState({ drawn: true }, ''),
-  pushMarked: (address) => history.pushState({ drawn: true }, '', address),
+  // Where the browser refuses even this, the place stays unmarked.
+  mark: () => {
+    try {
+      history.replaceState({ drawn: true }, '');
+    } catch {
+      // A reload of this place would record its draw once more; nothing is lost.
+    }
+  },
   isLocalFile: () => location.protocol === 'file:',
 };

@@ -95,6 +95,8 @@ export class PageView {
     this.dates = new WeakMap();   // an item → its evening's date
     this.texts = new WeakMap();   // an item → what the filter looks in, in lower case
     this.deletedShown = DELETED_PART;
+    this.eveningsOf = { history: null, evenings: [] };  // the last history by evening
+    this.shownHistory = [];    // the entries that the filter shows
     this.renderCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
   }
@@ -638,16 +640,15 @@ export class PageView {
 
   // The entries that the filter shows, as last rendered.
   historyShown() {
-    return this.shownHistory ?? [];
+    return this.shownHistory;
   }
 
   // The history by evening, counted once for each history.
   evenings(history) {
-    if (this.evenings.of !== history) {
-      this.evenings.of = history;
-      this.evenings.are = HistoryLog.byEvening(history, (item) => this.dateOf(item));
+    if (this.eveningsOf.history !== history) {
+      this.eveningsOf = { history, evenings: HistoryLog.byEvening(history, (item) => this.dateOf(item)) };
     }
-    return this.evenings.are;
+    return this.eveningsOf.evenings;
   }
 
   dateOf(item) {
