@@ -3,10 +3,12 @@
 its chance for the first draw of each letter, the searches, the longest task
 on the page's thread, and the sweep of every seed of every menu letter in
 the browser against the same sweep in the native build and under Node; with
-a full evening's history stored, the load to ready, the click to the chance
-of the first draw and of later ones, each draw's frame and a fast scroll
-through the history; and Lighthouse's scores of the site folder, served
-with compression as a static host serves it.
+a campaign's history stored (10,000 entries over some fifty evenings, every
+37th with a note of 200 characters), the load to ready, the click to the
+chance of the first draw and of later ones, each draw's frame, a keystroke
+of the history's filter to its result, and a fast scroll through the
+history; and Lighthouse's scores of the site folder, served with compression
+as a static host serves it.
 
   bench/page.py [BUILD]     (default: build, with the page and the tests built)
 
@@ -152,8 +154,18 @@ def sweep_in_browser(driver):
     return result["seconds"]
 
 
-# A full evening: the history holds as many draws as it keeps.
-EVENING = HISTORY_LIMIT
+# A campaign: the history holds as many draws as it keeps, one every seven
+# minutes back from now, every 37th with a note as long as a note may be.
+CAMPAIGN = HISTORY_LIMIT
+STORE_CAMPAIGN = """
+    const [count, letters] = arguments;
+    const now = Date.now();
+    const note = 'Given to Bruni, who swore to carry it to the temple at Highfell and back by the next new moon; '
+      + 'if he does not, the party owes the temple its worth in gold, and the priests will want it in full, too.';
+    const history = Array.from({ length: count }, (_, at) => ({ id: `c${at}`, at: now - at * 7 * 60000,
+      seed: (at % 65536) - 32768, letter: letters[at % letters.length], ...(at % 37 === 0 ? { note } : {}) }));
+    localStorage.setItem('magic-item', JSON.stringify({ seedText: '1', count: 1, history }));
+    return localStorage.getItem('magic-item').length;"""
 # Draws one item between two frames, as a click comes, and times it:
 # { work, frame, item, chance } in ms. `work` is what the page's thread
 # spends on the draw's frame: the click's task, the task of the address's
@@ -196,9 +208,7 @@ def full_evening():
         open_to_ready(driver)
         letters = driver.execute_script(
             "return [...document.querySelectorAll('#category-buttons button')].map((b) => b.dataset.letter)")
-        history = [[seed, letters[seed % len(letters)]] for seed in range(EVENING)]
-        driver.execute_script("localStorage.setItem('magic-item', JSON.stringify("
-                              "{ seedText: '1', count: 1, history: arguments[0] }))", history)
+        stored = driver.execute_script(STORE_CAMPAIGN, CAMPAIGN, letters)
         # Every task of 50 ms or more from the start of each load on.
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
             window.tasks = [];
@@ -210,7 +220,7 @@ def full_evening():
             readies.append(open_to_ready(driver))
             time.sleep(1)
             tasks += driver.execute_script("return tasks")
-        print(f"full evening      {EVENING} draws in the history:")
+        print(f"campaign          {CAMPAIGN:,} draws in the history ({stored:,} characters stored):")
         print(f"  open to ready   {median(readies):.0f} ms, median of {LOADS} loads "
               f"({min(readies):.0f} to {max(readies):.0f}); longest task in the load and the second after it: "
               f"{max(tasks, default=0) or 'none of 50 ms or more'}")
@@ -236,14 +246,47 @@ def full_evening():
         print(f"                  {median(d['frame'] for d in draws):.1f} ms median, "
               f"{max(d['frame'] for d in draws):.1f} slowest from the click to the end of that frame, "
               "with the wait for the screen's next one")
+        filter_keystrokes(driver)
         longest = max(driver.execute_script("return tasks"), default=0)
-        print(f"  longest task    {longest:.0f} ms from the load through the draws" if longest else
-              "  longest task    none of 50 ms or more from the load through the draws")
+        print(f"  longest task    {longest:.0f} ms from the load through the draws and the filter" if longest else
+              "  longest task    none of 50 ms or more from the load through the draws and the filter")
         history_scroll(driver)
 
 
-# Scrolls the history's box from its top to its end, 400 pixels a frame,
-# with the processor slowed four times: the frames it took, in ms apart.
+# Types the filter's text a key at a time, as a person does, each key
+# between two frames: from the key to the end of the frame that shows its
+# result, with the count of the entries it shows.
+FILTER_KEYS = """
+    const done = arguments[1];
+    const frameEnd = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    const field = document.getElementById('history-filter');
+    const shown = document.getElementById('history-shown');
+    (async () => {
+      const times = [];
+      for (const key of [...arguments[0]]) {
+        await frameEnd();
+        const start = performance.now();
+        field.value += key;
+        field.dispatchEvent(new InputEvent('input', { bubbles: true, data: key, inputType: 'insertText' }));
+        await frameEnd();
+        times.push([field.value, performance.now() - start, Number(shown.dataset.count)]);
+      }
+      field.value = '';
+      field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'deleteContentBackward' }));
+      done(times);
+    })();"""
+
+
+def filter_keystrokes(driver):
+    times = driver.execute_async_script(FILTER_KEYS, "bruni")
+    print("  filter          key to the frame that shows its result, ms: "
+          + ", ".join(f"“{text}” {time:.1f} ({count:,} shown)" for text, time, count in times))
+
+
+# Scrolls the history's box from its top, 400 pixels a frame, for 300
+# frames or to its end, with the processor slowed four times: the frames it
+# took, in ms apart. The newest evening stands open, its entries rendered a
+# part at a time as the box comes near their end.
 SCROLL_THROUGH = """
     const done = arguments[0];
     const list = document.getElementById('history');
@@ -254,7 +297,8 @@ SCROLL_THROUGH = """
       if (last !== undefined) gaps.push(now - last);
       last = now;
       list.scrollTop += 400;
-      if (list.scrollTop + list.clientHeight < list.scrollHeight - 1) requestAnimationFrame(step); else done(gaps);
+      const end = list.scrollTop + list.clientHeight >= list.scrollHeight - 1;
+      if (!end && gaps.length < 300) requestAnimationFrame(step); else done(gaps);
     };
     requestAnimationFrame(step);"""
 
@@ -266,9 +310,10 @@ def history_scroll(driver):
     finally:
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
     late = sum(1 for gap in gaps if gap > 1.5 * 1000 / 60)
-    print(f"  history scroll  {1000 * len(gaps) / sum(gaps):.1f} frames a second through {EVENING} entries at a "
-          f"4x slowed processor; {late} of {len(gaps)} frames came later than one and a half of a 60th of a second, "
-          f"the slowest {max(gaps):.1f} ms after the one before")
+    rendered = driver.execute_script("return document.querySelectorAll('#history li.entry').length")
+    print(f"  history scroll  {1000 * len(gaps) / sum(gaps):.1f} frames a second over {400 * len(gaps):,} px "
+          f"({rendered:,} entries rendered by then) at a 4x slowed processor; {late} of {len(gaps)} frames came later "
+          f"than one and a half of a 60th of a second, the slowest {max(gaps):.1f} ms after the one before")
 
 
 def median(values):

@@ -11,8 +11,8 @@ import tempfile
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-# The most entries that the history keeps: a full evening.
-HISTORY_LIMIT = 500
+# The most entries that the history keeps: a campaign's.
+HISTORY_LIMIT = 10_000
 
 
 def find_tool(variable, names):

@@ -9,13 +9,13 @@ import { itemKey, itemOf, wrapSeed } from './items.js';
 import { Store, countOf } from './state.js';
 import {
   COPIED, COPY_FAILED, PRESS_A_LETTER, clearedText, deletedText, entryLabel, importedText, letterHintText,
-  notImportedText, programStopsText, runTimeErrorText, tooLargeText,
+  notImportedText, programStopsText, pushedText, runTimeErrorText, tooLargeText,
 } from './words.js';
 
 const FOUND_LIMIT = 200;
 const COPIED_FOR = 1500;  // ms that a copy control says whether it copied
 const UNDO_FOR = 10000;   // ms that Undo stays, unless a draw comes first
-const IMPORT_LIMIT = 4 * 1024 * 1024;  // bytes of a file to import, far above a full history
+const ADDRESS_AGAIN = 1000;  // ms after which an address that the browser refused is written again
 const EXPORTS = {
   text: ['md', 'text/markdown', HistoryLog.exportText],
   json: ['json', 'application/json', HistoryLog.exportJson],
@@ -106,11 +106,19 @@ export class PageActions {
     }
     const { seedText: fieldText, log } = { ...this.state.get().kept, ...changes };
     const seedText = this.addresses.readSeed(fieldText).seed === draw.seed ? fieldText : String(draw.seed);
-    const recorded = record ? { log: HistoryLog.drawn(log, pile, Date.now()), undo: null, notice: '' } : {};
+    const recorded = record ? this.recorded(log, pile) : {};
     const rolls = this.library.rolls(draw.letter, pile[0].seed);
     this.change({ ...changes, shown: { ...draw, pile, rolls }, problem: '', hint: '', categoryStop: draw.letter,
       ...this.addresses.seedFields(seedText), count: draw.count, ...recorded,
       ...this.askChances(pile, true), ...this.askOdds(draw.letter) });
+  }
+
+  // A draw put in the log; where the limit pushed entries out of the
+  // history, the page says which went to recently deleted.
+  recorded(log, pile) {
+    const { records, pushed } = HistoryLog.drawnWithin(log, pile, Date.now());
+    const notice = pushed.length === 0 ? '' : pushedText(pushed, (record) => this.categories.name(record.letter));
+    return { log: records, undo: null, notice };
   }
 
   // Draws what the address names. A draw is recorded where the address is
@@ -135,7 +143,9 @@ export class PageActions {
   }
 
   // A draw asked for with the seed and the count of the fields; whether
-  // their seed is one.
+  // their seed is one. The draw is shown and recorded first, and the
+  // address follows: a browser that throttles address changes loses no
+  // draw, and the address catches up with the last one shown.
   ask(letter, fields = this.fields()) {
     const { seed, problem } = this.addresses.readSeed(fields.seedText);
     if (problem) {
@@ -143,26 +153,28 @@ export class PageActions {
       return false;
     }
     const draw = { seed, letter, count: fields.count };
-    const address = addressOf(draw);
-    if (navigation.address() === address) {
-      this.show(draw, true, fields);
-    } else {
-      // The address first, while the page's layout is as the last frame
-      // left it: a new address makes the browser look for its place in the
-      // page. The draw follows from the address's change, after this one.
-      navigation.go(address);
-      this.change(fields);
-    }
+    this.show(draw, true, fields);
+    this.followAddress();
     return true;
+  }
+
+  // The address of the draw shown, at a place of the tab's history of its
+  // own, marked as drawn: Back, Forward and a reload record nothing. Where
+  // the browser refuses the change, it is asked again a while later.
+  followAddress() {
+    clearTimeout(this.addressAgain);
+    const { shown } = this.state.get().passing;
+    if (!shown) return;
+    const address = addressOf(shown);
+    if (navigation.address() === address || navigation.goMarked(address)) return;
+    this.addressAgain = setTimeout(() => this.followAddress(), ADDRESS_AGAIN);
   }
 
   // An entry of the history shown as the drawn item, recorded no more: at
   // a place of the tab's history of its own, marked as drawn.
   reopen({ seed, letter }) {
-    const draw = { seed, letter, count: 1 };
-    const address = addressOf(draw);
-    if (navigation.address() !== address) navigation.pushMarked(address);
-    this.show(draw, false);
+    this.show({ seed, letter, count: 1 }, false);
+    this.followAddress();
     this.change({ focus: { on: 'item', scroll: true } });
   }
 
@@ -206,6 +218,8 @@ export class PageActions {
     view.bindUndo(() => this.undo());
     view.bindNote((item, note) =>
       this.change({ log: HistoryLog.annotate(this.state.get().kept.log, item.id, note, Date.now()) }));
+    view.bindFilter((filter) => this.change({ filter }));
+    view.bindRestore((id) => this.change({ log: HistoryLog.restore(this.state.get().kept.log, [id], Date.now()) }));
     view.bindExport((format) => this.exportHistory(format));
     view.bindImport((file) => this.importFile(file));
     view.bindAsideAction((action, key) => this.asideAction(action, key));
@@ -253,7 +267,7 @@ export class PageActions {
   async printHistory() {
     if (this.state.get().passing.printing === 'counting') return;
     this.change({ printing: 'counting' });
-    await this.countChances(this.state.get().kept.history);
+    await this.countChances(this.view.historyShown());
     this.change({ printing: 'history' });
     print();
   }
@@ -310,24 +324,27 @@ export class PageActions {
   undo() {
     const { kept: { log }, passing: { undo } } = this.state.get();
     if (!undo) return;
-    this.change({ log: HistoryLog.restore(log, undo.ids, Date.now()), undo: null, focus: undo.after });
+    const restored = undo.imported ? HistoryLog.importUndone(log, undo.imported, Date.now())
+      : HistoryLog.restore(log, undo.ids, Date.now());
+    this.change({ log: restored, undo: null, notice: '', focus: undo.after });
   }
 
   // A JSON export read back and merged, with what it did told.
   async importFile(file) {
-    if (file.size > IMPORT_LIMIT) {
-      this.change({ notice: tooLargeText(file.name) });
+    if (file.size > HistoryLog.IMPORT_LIMIT) {
+      this.change({ notice: tooLargeText(file.name), undo: null });
       return;
     }
-    const read = HistoryLog.importJson(await file.text(), (letter) => this.categories.has(letter));
+    const read = HistoryLog.importJson(await file.text(), (letter) => this.categories.has(letter), Date.now());
     if (read.problem) {
-      this.change({ notice: notImportedText(file.name, read.problem) });
+      this.change({ notice: notImportedText(file.name, read.problem), undo: null });
       return;
     }
-    const before = new Set(this.state.get().kept.history.map(({ id }) => id));
-    this.change({ log: HistoryLog.imported(this.state.get().kept.log, read.records, Date.now()), undo: null });
-    const added = this.state.get().kept.history.filter(({ id }) => !before.has(id)).length;
-    this.change({ notice: importedText(file.name, read, added) });
+    const done = HistoryLog.imported(this.state.get().kept.log, read.records, Date.now());
+    const text = importedText(file.name, read, done, (record) => this.categories.name(record.letter));
+    // Undone whole until the next draw or deletion.
+    const changed = done.added.length + done.back.length + done.pushed.length > 0;
+    this.change({ log: done.records, notice: text, undo: changed ? { text, imported: done, after: { on: 'import' } } : null });
   }
 
   // A text put aside: downloaded as it is, or discarded.

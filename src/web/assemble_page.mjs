@@ -31,10 +31,17 @@ function pageScript() {
     `--alias:magic-item-module=${resolve(moduleScript)}`], { encoding: 'utf8' });
 }
 
+// The page's style, minified by esbuild as the script is; the source keeps
+// its comments.
+function pageStyle() {
+  return execFileSync(esbuild, [join(sourceDir, 'page.css'), '--minify', '--charset=utf8', '--log-level=warning'],
+    { encoding: 'utf8' });
+}
+
 // The texts of style and script elements: inside them only "</" could end
 // the element early.
 const elementTexts = {
-  PAGE_STYLE: read(join(sourceDir, 'page.css')),
+  PAGE_STYLE: pageStyle(),
   PAGE_SCRIPT: pageScript(),
   MODULE_BINARY: readFileSync(moduleBinary).toString('base64'),
 };
@@ -53,7 +60,8 @@ function fill(template, parts) {
   return text;
 }
 
-const template = read(join(sourceDir, 'page.html'));
+// The markup's comments are for its source alone.
+const template = read(join(sourceDir, 'page.html')).replace(/[ \t]*<!--[\s\S]*?-->\n?/g, '');
 const onePage = fill(template, {
   ...elementTexts,
   // Everything is in the file, the workers' scripts included.

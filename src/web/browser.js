@@ -2,6 +2,7 @@
 // a file to download, today's date, printing, the share sheet, and the
 // address with the tab's history of places (the browser's history, not the
 // log of draws).
+import { HistoryLog } from './history_log.js';
 
 // The clipboard, or where the browser refuses it, a copy from a scratch
 // field that no one sees.
@@ -22,8 +23,8 @@ export async function copyText(text) {
   }
 }
 
-// The day as a file's name gives it: 2026-12-31.
-export const today = () => new Date().toISOString().slice(0, 10);
+// The day as a file's name gives it, by this place's clock: 2026-12-31.
+export const today = () => HistoryLog.localDate(Date.now());
 
 // Offers a text as a file to download.
 export function download(name, type, text) {
@@ -52,12 +53,26 @@ export function share(text) {
 export const navigation = {
   address: () => location.hash,
   href: () => location.href,
-  go: (address) => {
-    location.hash = address;
+  // A new place of the tab's history at the address, marked as drawn; false
+  // where the browser refused it (or let it lapse, as it does when a page
+  // changes its address too often).
+  goMarked: (address) => {
+    try {
+      history.pushState({ drawn: true }, '', address);
+    } catch {
+      return false;
+    }
+    return location.hash === address;
   },
   isMarked: () => history.state !== null,
-  // The address as given, or the same address as the page writes it.
-  mark: (address) => history.replaceState({ drawn: true }, '', address),
-  pushMarked: (address) => history.pushState({ drawn: true }, '', address),
+  // The address as given, or the same address as the page writes it;
+  // where the browser refuses even this, the place stays unmarked.
+  mark: (address) => {
+    try {
+      history.replaceState({ drawn: true }, '', address);
+    } catch {
+      // A reload of this place would record its draw once more; nothing is lost.
+    }
+  },
   isLocalFile: () => location.protocol === 'file:',
 };

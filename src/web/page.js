@@ -27,6 +27,8 @@ function start(library) {
   const actions = new PageActions({ library, categories, addresses, state, view, store,
     counting: Counting.ofPage(document) });
   actions.listen();
+  // Nothing waits unsaved as the page goes.
+  window.addEventListener('pagehide', () => state.save());
   state.render();
   actions.open();
   view.markReady();

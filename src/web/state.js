@@ -15,7 +15,8 @@ export function countOf(text) {
 // storage. What it cannot read it puts aside as it was, under a key of its
 // own, and never writes over; where there is no room for that, it leaves
 // the text where it is and writes nothing. Where the browser refuses
-// storage, load and save say so and the page goes on without.
+// storage, load and save say so and the page goes on without; where its
+// storage is full, save says so, and the next save tries again.
 export class Store {
   static KEY = 'magic-item';
   static ASIDE = 'magic-item unread ';  // and the time it was put aside
@@ -37,8 +38,8 @@ export class Store {
       return { read: { records: [] }, kept: false, found: {} };
     }
     if (text === null) return { read: { records: [] }, kept: true, found: {} };
-    const read = HistoryLog.readStored(text, this.isLetter);
-    if (read.unreadable || read.wrong.length > 0) this.putAside(text);
+    const read = HistoryLog.readStored(text, this.isLetter, Date.now());
+    if (read.unreadable || read.wrong.length > 0 || read.late.length > 0) this.putAside(text);
     return { read: read.unreadable ? { records: [] } : read, kept: true, found: read };
   }
 
@@ -75,27 +76,57 @@ export class Store {
 
   // The log merged with what a stored text holds, put aside where it cannot be read.
   mergedWith(text, log) {
-    const stored = text === null ? { records: [] } : HistoryLog.readStored(text, this.isLetter);
+    const stored = text === null ? { records: [] } : HistoryLog.readStored(text, this.isLetter, Date.now());
     if (stored.unreadable) this.putAside(text);
     return stored.unreadable ? log : HistoryLog.merge(log, stored.records);
   }
 
   // Keeps the seed's text, the count and the log merged with what another
-  // tab stored since: { kept, log }, the log as merged.
+  // tab stored since: { log, refused, full, shed }, the log as kept (or as
+  // given, where nothing was), whether the browser refused storage or had
+  // no room, and how many of recently deleted were let go to make room.
   save({ seedText, count, log }) {
-    if (this.blocked) return { kept: true, log };
+    if (this.blocked) return { log };
+    let text;
     try {
-      const text = localStorage.getItem(Store.KEY);
-      const merged = this.written?.text === text ? HistoryLog.merge(log, this.written.log) : this.mergedWith(text, log);
-      if (this.blocked) return { kept: true, log };
-      const next = HistoryLog.storedText({ seedText, count, records: merged });
-      if (next !== text) localStorage.setItem(Store.KEY, next);
-      this.written = { text: next, log: merged };
-      return { kept: true, log: merged };
+      text = localStorage.getItem(Store.KEY);
     } catch {
-      return { kept: false, log };
+      return { log, refused: true };
+    }
+    const merged = this.written?.text === text ? HistoryLog.merge(log, this.written.log) : this.mergedWith(text, log);
+    if (this.blocked) return { log };
+    return this.write(text, { seedText, count, records: merged });
+  }
+
+  // Where there is no room, the entries deleted longest ago are let go, half
+  // of recently deleted at a time, until the rest fits: never a live entry.
+  write(text, kept) {
+    let { records } = kept;
+    for (;;) {
+      const next = HistoryLog.storedText({ ...kept, records });
+      try {
+        if (next !== text) localStorage.setItem(Store.KEY, next);
+        this.written = { text: next, log: records };
+        return { log: records, shed: kept.records.length - records.length };
+      } catch (failure) {
+        const bin = HistoryLog.recentlyDeleted(records);
+        if (!isStorageFull(failure)) return { log: kept.records, refused: true };
+        if (bin.length === 0) return { log: kept.records, full: true };
+        const letGo = new Set(bin.slice(Math.floor(bin.length / 2)));
+        records = records.filter((record) => !letGo.has(record));
+      }
     }
   }
+}
+
+// Whether a failure to store is for want of room, as each browser names it.
+const isStorageFull = (failure) => failure instanceof DOMException
+  && (failure.name === 'QuotaExceededError' || failure.name === 'NS_ERROR_DOM_QUOTA_REACHED' || failure.code === 22);
+
+// After the frame that shows a change: a campaign's history takes longer to
+// write than a frame lasts. A hidden page draws no frames.
+function afterTheFrame(then) {
+  if (document.hidden) setTimeout(then, 0); else requestAnimationFrame(() => setTimeout(then, 0));
 }
 
 // The live entries of a log as the history's items, newest first: each
@@ -118,6 +149,8 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
     log: read.records,  // every draw kept, HistoryLog's records
     history: historyOf(read.records),  // the live ones with their items, newest first
     stored: kept,     // false once the browser has refused to keep the history
+    full: false,      // whether the last save found no room in the browser's storage
+    shed: 0,          // how many of recently deleted the last save let go to make room
     storage: { found, aside },  // what the store could not read, and the texts it put aside
     // Counted: the workers' answers.
     chances: new Map(),  // itemKey → the item's chance, { whole, row }, null while it is counted
@@ -138,6 +171,7 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
     categoryStop: undefined,  // the category button that the Tab key stops at: the last drawn, at first the first
     oddsOpen: false,  // whether the odds are open on a phone, where they open on request
     buttonsInView: true,  // whether the category buttons are in view, so that no bar to draw again is needed
+    filter: '',       // the text that the history's filter looks for
   };
 }
 
@@ -145,10 +179,10 @@ export function openingState({ read, kept, found }, aside, seedText, historyOf) 
 // its keys alone; the state puts each in its part.
 export class PageState {
   static PARTS = {
-    kept: ['seedText', 'count', 'log', 'history', 'stored', 'storage'],
+    kept: ['seedText', 'count', 'log', 'history', 'stored', 'full', 'shed', 'storage'],
     counted: ['chances', 'odds', 'search', 'everyCategory'],
     passing: ['shown', 'seedCounts', 'problem', 'hint', 'undo', 'notice', 'copied', 'focus', 'printing', 'localLink',
-      'categoryStop', 'oddsOpen', 'buttonsInView'],
+      'categoryStop', 'oddsOpen', 'buttonsInView', 'filter'],
   };
 
   static PART_OF = new Map(Object.entries(PageState.PARTS).flatMap(([part, keys]) => keys.map((key) => [key, part])));
@@ -156,12 +190,14 @@ export class PageState {
   // The keys whose values the store keeps.
   static STORED = ['seedText', 'count', 'log'];
 
-  constructor(store, opening, renderPage, historyOf) {
+  constructor(store, opening, renderPage, historyOf, later = afterTheFrame) {
     this.store = store;
     this.current = PageState.withChanges({ kept: {}, counted: {}, passing: {} }, opening);
     this.renderPage = renderPage;
     this.historyOf = historyOf;
+    this.later = later;
     this.rendering = false;
+    this.unsaved = false;
   }
 
   // The state with the changed keys, each part that changed a new object.
@@ -180,17 +216,33 @@ export class PageState {
     return this.current;
   }
 
-  // The one way the state changes: the changed keys, then the page rendered.
-  // What the store keeps is merged there with what other tabs kept.
+  // The one way the state changes: the changed keys, then the page
+  // rendered; what the store keeps is saved after the frame that shows it.
   change(changes) {
     if (this.rendering) throw new Error('the state was changed while the page was rendered');
-    const next = PageState.withChanges(this.current, changes);
-    if (PageState.STORED.some((key) => key in changes)) {
-      const { kept, log } = this.store.save(next.kept);
-      next.kept.stored = next.kept.stored && kept;
-      if (!HistoryLog.same(log, this.current.kept.log)) Object.assign(next.kept, { log, history: this.historyOf(log) });
-    }
-    this.current = next;
+    const logChanged = 'log' in changes && !HistoryLog.same(changes.log, this.current.kept.log);
+    this.current = PageState.withChanges(this.current,
+      logChanged ? { ...changes, history: this.historyOf(changes.log) } : changes);
+    if (PageState.STORED.some((key) => key in changes)) this.saveSoon();
+    this.render();
+  }
+
+  saveSoon() {
+    if (this.unsaved) return;
+    this.unsaved = true;
+    this.later(() => this.save());
+  }
+
+  // What the store keeps, merged there with what other tabs kept; and how
+  // the save went, for the page to tell.
+  save() {
+    if (!this.unsaved) return;
+    this.unsaved = false;
+    const { kept } = this.current;
+    const { log, refused, full, shed = 0 } = this.store.save(kept);
+    const changes = { stored: kept.stored && !refused, full: Boolean(full), shed };
+    if (!HistoryLog.same(log, kept.log)) Object.assign(changes, { log, history: this.historyOf(log) });
+    this.current = PageState.withChanges(this.current, changes);
     this.render();
   }
 

@@ -4,17 +4,20 @@
 // again only the parts whose state changed, and it never writes into a
 // field over what the person has typed there. Every text goes in as text,
 // never as markup.
+import { HistoryList } from './history_list.js';
 import { HistoryLog } from './history_log.js';
 import { itemKey, shownText } from './items.js';
 import { Store, countOf } from './state.js';
 import {
-  COUNTING_CHANCE, ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, NOTHING_SHOWN, OPEN_LINE, SEARCHING, TYPE_SOME_TEXT,
-  asideText, chanceText, drawAnotherText, entryLabel, foundSummary, noteLabel, oddsCaption, oddsToggleText, printText,
-  seedCountsText, storageFindings,
+  COUNTING_CHANCE, ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, NOTHING_SHOWN, OPEN_LINE, SEARCHING, STORAGE_FULL,
+  TYPE_SOME_TEXT, asideText, chanceText, deletedSummaryText, drawAnotherText, entryLabel, eveningCountText,
+  eveningText, foundSummary, historyCountText, historyShownText, noteLabel, noteLeftText, oddsCaption, oddsToggleText,
+  printText, seedCountsText, shedText, storageFindings, timeText,
 } from './words.js';
 
 const ODDS_SLICE = 25;
-const HISTORY_SLICE = 25;
+const DELETED_PART = 100;  // entries of recently deleted shown at a time
+const NOTE_NEAR = 40;      // characters before a note's limit from which it shows what is left
 
 function element(tag, text, className) {
   const node = document.createElement(tag);
@@ -36,6 +39,22 @@ function button(text, className) {
   const node = element('button', text, className);
   node.type = 'button';
   return node;
+}
+
+// The time of a draw as this place's clock reads it, with its ISO 8601
+// form for the machine; with `day`, the date too.
+function timeElement(at, day = false) {
+  const time = element('time', day ? `${HistoryLog.localDate(at)} ${timeText(at)}` : timeText(at));
+  time.dateTime = HistoryLog.isoTime(at);
+  return time;
+}
+
+// A note's field shows what it may still take, as its limit nears.
+function showNoteLeft(field) {
+  const left = field.closest('.note-box')?.querySelector('.note-left');
+  if (!left) return;
+  const near = field.value.length >= HistoryLog.NOTE_LIMIT - NOTE_NEAR;
+  left.textContent = near ? noteLeftText(field.value.length) : '';
 }
 
 // A chance line: its row's count and its item's whole count as hooks, and
@@ -74,6 +93,13 @@ export class PageView {
     // The history's chances are counted for the entries that come into view.
     this.historyWatch = new IntersectionObserver((sightings) => this.entriesSeen(sightings), { rootMargin: '200px' });
     this.itemToView = false;  // whether the drawn item is to be brought into view once the page is rendered
+    this.historyList = new HistoryList(this.$('history'), { entryOf: (item) => this.historyEntry(item),
+      headingOf: eveningText, countOf: eveningCountText });
+    this.dates = new WeakMap();   // an item → its evening's date
+    this.texts = new WeakMap();   // an item → what the filter looks in, in lower case
+    this.deletedShown = DELETED_PART;
+    this.eveningsOf = { history: null, evenings: [] };  // the last history by evening
+    this.shownHistory = [];    // the entries that the filter shows
     this.renderCategories();
     for (const id of ['copy-link', 'copy-pile']) this.$(id).dataset.copyKey = id;
   }
@@ -242,8 +268,28 @@ export class PageView {
   // A note typed on a history entry: (the entry's item, the note).
   bindNote(handler) {
     this.on('history', 'input', (event) => {
-      if (event.target.matches('input.note')) handler(this.itemOf(event.target), event.target.value);
+      if (!event.target.matches('textarea.note')) return;
+      showNoteLeft(event.target);
+      handler(this.itemOf(event.target), event.target.value);
     });
+  }
+
+  bindFilter(handler) {
+    this.on('history-filter', 'input', (event) => handler(event.target.value));
+  }
+
+  // Restore on an entry of recently deleted: its id. Recently deleted
+  // shows a part at a time, and more on request.
+  bindRestore(handler) {
+    this.on('deleted', 'click', (event) => {
+      const control = event.target.closest('button.restore');
+      if (control) handler(control.closest('li[data-id]').dataset.id);
+    });
+    this.on('deleted-more', 'click', () => {
+      this.deletedShown += DELETED_PART;
+      this.renderDeleted(this.state.kept);
+    });
+    this.on('deleted-section', 'toggle', () => this.renderDeleted(this.state.kept));
   }
 
   // 'text' or 'json'.
@@ -338,7 +384,9 @@ export class PageView {
       ['count-field', () => [kept.count], () => this.renderCountField(kept.count)],
       ['field-notes', () => [passing.seedCounts, passing.problem, passing.hint], () => this.renderFieldNotes(passing)],
       ['shown', () => [passing.shown], () => this.renderShown(passing.shown)],
-      ['history', () => [kept.history], () => this.renderHistory(kept.history)],
+      ['history', () => [kept.history, passing.filter], () => this.renderHistory(kept.history, passing.filter)],
+      ['deleted', () => [kept.log, kept.history], () => this.renderDeleted(kept)],
+      ['save-problem', () => [kept.full, kept.shed], () => this.renderSaveProblem(kept)],
       ['odds', () => [counted.odds], () => this.renderOdds(counted.odds)],
       ['search', () => [counted.search], () => this.renderSearch(counted.search)],
       ['chances', () => [counted.chances], () => this.renderChances(counted.chances)],
@@ -429,6 +477,7 @@ export class PageView {
     const controls = element('span', undefined, 'entry-actions');
     controls.append(...actions.map((action) => this.entryButton(item, action)));
     heading.append(label, controls);
+    if (note && HistoryLog.timed(item)) label.append(' ', timeElement(item.at));
     const text = element('pre', undefined, 'item');
     text.append(...shownText(item.text).split(/(?<=\n)/).map(itemLine));
     entry.append(heading, text);
@@ -461,15 +510,21 @@ export class PageView {
     return control;
   }
 
-  // A history entry's note, such as who got the item.
+  // A history entry's note, such as who got the item: a field that wraps
+  // and grows with its text, which paper shows whole as text of its own.
   noteField(item) {
-    const field = element('input', undefined, 'note');
-    Object.assign(field, { type: 'text', value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off',
+    const field = element('textarea', undefined, 'note');
+    Object.assign(field, { value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off', rows: 1,
       placeholder: 'who got it, where it is' });
     field.setAttribute('aria-label', noteLabel(item.seed, this.categories.label(item.letter)));
     const label = element('label', undefined, 'note-field');
     label.append(element('span', 'Note'), field);
-    return label;
+    const left = element('span', undefined, 'note-left');
+    left.setAttribute('aria-live', 'polite');
+    const note = element('div', undefined, 'note-box');
+    note.append(label, left, element('p', item.note, 'note-text'));
+    showNoteLeft(field);
+    return note;
   }
 
   // How the drawn item was rolled, closed until opened: every roll in the
@@ -561,9 +616,9 @@ export class PageView {
   }
 
   // The entries that stay keep their place: a draw only adds its own at
-  // the top, and the oldest that no longer fit go.
-  renderHistory(history) {
-    const list = this.$('history');
+  // the top. The filter shows the entries whose item, note, seed or
+  // category holds its text, by evening as ever.
+  renderHistory(history, filter) {
     const ids = new Set(history.map(({ id }) => id));
     for (const [id, entry] of this.historyEntries) {
       if (ids.has(id)) continue;
@@ -571,22 +626,80 @@ export class PageView {
       this.historyWatch.unobserve(entry);
       this.historyEntries.delete(id);
     }
-    this.placeEntries(list, history);
+    const shown = HistoryLog.matching(history, filter, (item) => this.textOf(item));
+    const totals = new Map(this.evenings(history).map(({ date, entries }) => [date, entries.length]));
+    const evenings = shown === history ? this.evenings(history)
+      : HistoryLog.byEvening(shown, (item) => this.dateOf(item));
+    this.historyList.render(evenings.map((evening) => ({ ...evening, of: totals.get(evening.date) })),
+      shown !== history);
+    this.$('history-count').dataset.count = history.length;
+    this.$('history-count').textContent = historyCountText(history.length);
+    this.$('history-shown').dataset.count = shown.length;
+    this.$('history-shown').textContent = historyShownText(shown.length, history.length, filter);
     for (const id of ['clear-history', 'export-text', 'export-json']) this.$(id).disabled = history.length === 0;
+    this.shownHistory = shown;
   }
 
-  // A slice at a time, so that a page opened with a full history is ready
-  // at once.
-  placeEntries(list, history) {
-    inSlices(history.length, HISTORY_SLICE, (from, end) => this.placeEntriesFrom(list, history, from, end),
-      () => this.state.kept.history === history);
+  // The entries that the filter shows, as last rendered.
+  historyShown() {
+    return this.shownHistory;
   }
 
-  placeEntriesFrom(list, history, from, end) {
-    for (let at = from; at < end; ++at) {
-      const entry = this.historyEntry(history[at]);
-      if (list.children[at] !== entry) list.insertBefore(entry, list.children[at] ?? null);
+  // The history by evening, counted once for each history.
+  evenings(history) {
+    if (this.eveningsOf.history !== history) {
+      this.eveningsOf = { history, evenings: HistoryLog.byEvening(history, (item) => this.dateOf(item)) };
     }
+    return this.eveningsOf.evenings;
+  }
+
+  dateOf(item) {
+    if (!this.dates.has(item)) this.dates.set(item, HistoryLog.timed(item) ? HistoryLog.localDate(item.at) : '');
+    return this.dates.get(item);
+  }
+
+  textOf(item) {
+    if (!this.texts.has(item)) {
+      const name = this.categories.name(item.letter, item.category);
+      this.texts.set(item, `${item.text}\n${item.note}\n${item.seed}\n${name}`.toLowerCase());
+    }
+    return this.texts.get(item);
+  }
+
+  // Recently deleted, the last deleted first, a part at a time once opened;
+  // each with Restore.
+  renderDeleted({ log, history }) {
+    const count = log.length - history.length;
+    const summary = deletedSummaryText(count);
+    if (this.$('deleted-summary').textContent !== summary) this.$('deleted-summary').textContent = summary;
+    this.$('deleted-section').hidden = count === 0;
+    const { open } = this.$('deleted-section');
+    if (!open && this.$('deleted').childElementCount === 0) return;
+    const shown = open ? HistoryLog.recentlyDeleted(log).slice(0, this.deletedShown) : [];
+    this.$('deleted').replaceChildren(...shown.map((record) => this.deletedEntry(record)));
+    this.$('deleted-more').hidden = !open || count <= shown.length;
+  }
+
+  deletedEntry(record) {
+    const entry = element('li');
+    entry.dataset.id = record.id;
+    entry.dataset.seed = record.seed;
+    entry.dataset.letter = record.letter;
+    const label = element('span', entryLabel(record.seed, this.categories.name(record.letter)), 'entry-label');
+    if (HistoryLog.timed(record)) label.append(' ', timeElement(record.at, true));
+    const restore = button('Restore', 'small restore');
+    restore.setAttribute('aria-label', `Restore seed ${record.seed}, ${this.categories.label(record.letter)}`);
+    entry.append(label, restore);
+    if (record.note) entry.append(element('p', record.note, 'note-text'));
+    return entry;
+  }
+
+  // Beside the item: a draw that the browser had no room to keep, or what
+  // was let go to keep it; gone once a save keeps everything again.
+  renderSaveProblem({ full, shed }) {
+    const problem = this.$('save-problem');
+    problem.textContent = full ? STORAGE_FULL : shed > 0 ? shedText(shed) : '';
+    problem.hidden = !full && shed === 0;
   }
 
   // An entry stays the same element while its record lives; a note that
@@ -601,8 +714,12 @@ export class PageView {
     }
     if (this.entryItems.get(entry) === item) return entry;
     this.entryItems.set(entry, item);
-    const field = entry.querySelector('input.note');
-    if (field.value !== item.note && this.document.activeElement !== field) field.value = item.note;
+    const field = entry.querySelector('textarea.note');
+    if (field.value !== item.note && this.document.activeElement !== field) {
+      field.value = item.note;
+      showNoteLeft(field);
+    }
+    entry.querySelector('.note-text').textContent = item.note;
     return entry;
   }
 
@@ -660,7 +777,7 @@ export class PageView {
       delete this.document.body.dataset.print;
       return;
     }
-    this.placeEntriesFrom(this.$('history'), history, 0, history.length);
+    this.historyList.renderAll();
     this.document.body.dataset.print = 'history';
   }
 
@@ -676,7 +793,7 @@ export class PageView {
     if (on === 'category') return this.$(`category-${letter}`);
     if (on === 'delete') return this.document.querySelector(`#history li[data-id="${id}"] button.delete`);
     return this.$({ item: 'item-section', seed: 'seed', categories: 'categories', undo: 'undo', history: 'history',
-      clear: 'clear-history' }[on]);
+      clear: 'clear-history', import: 'import-json' }[on]);
   }
 
   renderFocus(focus) {

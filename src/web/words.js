@@ -12,10 +12,32 @@ export const countedText = (count, one, many) => `${numberFormat.format(count)} 
 // The entries of a list that are of a wrong shape, by their numbers (the
 // first twenty): "Of the 12 entries kept in this browser, 2 are ...: number 3, 7."
 export function wrongShapeText(wrong, of, where) {
-  const more = wrong.length > 20 ? ` and ${numberFormat.format(wrong.length - 20)} more` : '';
-  const numbers = wrong.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
   return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(wrong.length)} `
-    + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: number ${numbers}.`;
+    + `${wrong.length === 1 ? 'is' : 'are'} of a shape that the page does not read, left out: `
+    + `number ${placesText(wrong)}.`;
+}
+
+// The entries of a list whose time the page does not keep, by their numbers.
+export function lateText(late, of, where) {
+  return `Of the ${numberFormat.format(of)} entries ${where}, ${numberFormat.format(late.length)} `
+    + `${late.length === 1 ? 'carries a time' : 'carry times'} later than a day from now or out of range, `
+    + `refused: number ${placesText(late)}.`;
+}
+
+// The first twenty places of a list: "3, 7 and 12 more".
+function placesText(places) {
+  const more = places.length > 20 ? ` and ${numberFormat.format(places.length - 20)} more` : '';
+  return places.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
+}
+
+// What the history's limit moved to recently deleted: the entries, the
+// first few named by `name(record)`.
+export function pushedText(pushed, name) {
+  const named = pushed.slice(0, 3).map((record) => `seed ${record.seed}, ${name(record)}`);
+  const more = pushed.length > 3 ? ` and ${numberFormat.format(pushed.length - 3)} more` : '';
+  return `The history keeps ${numberFormat.format(HistoryLog.LIMIT)} entries: `
+    + `${countedText(pushed.length, 'entry', 'entries')} without a note, the oldest, went to recently deleted `
+    + `(${named.join('; ')}${more}).`;
 }
 
 // An entry's controls: [text, what it does to "seed S, category"].
@@ -27,12 +49,11 @@ export const ENTRY_ACTIONS = {
 };
 
 // What the page found in what the browser kept: the lines that tell it.
-export function storageFindings({ unreadable, wrong = [], of, cut = {} }) {
+export function storageFindings({ unreadable, wrong = [], late = [], of, cut = {} }) {
   return [
     unreadable && 'The history kept in this browser could not be read: the page begins a new one beside it.',
     wrong.length > 0 && wrongShapeText(wrong, of, 'kept in this browser'),
-    cut.entries && `The history kept held ${numberFormat.format(cut.entries)} entries: the newest `
-      + `${numberFormat.format(HistoryLog.LIMIT)} are kept.`,
+    late.length > 0 && lateText(late, of, 'kept in this browser'),
     cut.notes && `${countedText(cut.notes, 'note was', 'notes were')} longer than ${HistoryLog.NOTE_LIMIT} `
       + 'characters: cut there.',
     cut.seedText && `The seed text kept was ${numberFormat.format(cut.seedText)} characters long: its first `
@@ -123,10 +144,14 @@ export const deletedText = (label) => `Deleted ${label}.`;
 export const clearedText = (count) => `History cleared: ${countedText(count, 'entry', 'entries')}.`;
 export const tooLargeText = (name) => `${name} is larger than any history that the page exports: nothing imported.`;
 export const notImportedText = (name, problem) => `${name}: ${problem} Nothing imported.`;
-export function importedText(name, read, added) {
+// `done` is what the import did (HistoryLog.imported), `name(record)` a
+// pushed-out record's category.
+export function importedText(name, read, done, nameOf) {
   const wrong = read.wrong.length === 0 ? '' : ` ${wrongShapeText(read.wrong, read.of, 'of the file')}`;
+  const late = read.late.length === 0 ? '' : ` ${lateText(read.late, read.of, 'of the file')}`;
+  const pushed = done.pushed.length === 0 ? '' : ` ${pushedText(done.pushed, nameOf)}`;
   return `Imported ${name}: ${countedText(read.records.length, 'entry', 'entries')}, `
-    + `${numberFormat.format(added)} of them new.${wrong}`;
+    + `${numberFormat.format(done.added.length + done.back.length)} of them new.${pushed}${wrong}${late}`;
 }
 
 export const COPIED = 'Copied';
@@ -146,3 +171,46 @@ export const oddsCaption = (odds, name, rows) => (!odds ? 'Draw an item to see t
   : !odds.rows ? `${name}: counting…` : `${name}: ${numberFormat.format(rows)} items`);
 export const TYPE_SOME_TEXT = 'Type some of the item’s text.';
 export const SEARCHING = 'Searching every seed…';
+// ----- The history as a ledger. -----
+const eveningFormat = new Intl.DateTimeFormat('en', { weekday: 'long', day: 'numeric', month: 'long', year: 'numeric' });
+// A time of day as this place's clock reads it.
+const timeFormat = new Intl.DateTimeFormat(undefined, { hour: '2-digit', minute: '2-digit' });
+
+// An evening's heading: its local date, "2027-01-05"; '' for the entries
+// an older page kept with no time.
+export function eveningText(date) {
+  if (date === '') return 'Drawn before the page kept times';
+  const [year, month, day] = date.split('-').map(Number);
+  return eveningFormat.format(new Date(year, month - 1, day));
+}
+
+export const eveningCountText = (shown, of) => (shown === of ? countedText(of, 'entry', 'entries')
+  : `${numberFormat.format(shown)} of ${countedText(of, 'entry', 'entries')}`);
+
+export const timeText = (at) => timeFormat.format(new Date(at));
+
+// The live entries kept, and as the limit nears, what comes at it.
+export function historyCountText(count) {
+  const kept = `${countedText(count, 'entry', 'entries')} kept.`;
+  if (count < HistoryLog.LIMIT - HistoryLog.NEAR) return kept;
+  const left = HistoryLog.LIMIT - count;
+  return `${kept} The history keeps ${numberFormat.format(HistoryLog.LIMIT)}: `
+    + (left > 0 ? `after ${countedText(left, 'more draw', 'more draws')}, ` : 'from now on, ')
+    + 'each draw moves the oldest entry without a note to recently deleted. Entries with a note always stay.';
+}
+
+// What the filter shows.
+export const historyShownText = (shown, of, filter) => (filter.trim() === '' ? ''
+  : `Showing ${numberFormat.format(shown)} of ${countedText(of, 'entry', 'entries')}: those that hold “${filter.trim()}”.`);
+
+export const deletedSummaryText = (count) => `Recently deleted (${numberFormat.format(count)})`;
+
+// Why the draw shown is not kept, or what was let go to keep it.
+export const STORAGE_FULL = 'This draw is not kept: the browser’s storage is full. The page keeps it, and '
+  + 'everything since, at the next draw or change once there is room; until then a reload loses it.';
+export const shedText = (count) => `The browser’s storage was full: to keep this draw, the `
+  + `${countedText(count, 'entry', 'entries')} deleted longest ago went for good.`;
+
+// A note near its limit: how many characters it may still take.
+export const noteLeftText = (length) => `${numberFormat.format(HistoryLog.NOTE_LIMIT - length)} characters left `
+  + `of ${HistoryLog.NOTE_LIMIT}`;

@@ -32,6 +32,8 @@ MENU_END = "  t --- true random\n"
 SEED_COUNT = 65536
 # The menu's letters that draw an item, in the order of its lines.
 LETTERS = "abcdefghijklmnoprst"
+# The draws of a long evening.
+EVENING = 500
 BROWSER_PAGES = ("chrome://", "chrome-untrusted://", "chrome-search://")
 # Where a request may go besides the page's own file: the static hosts that
 # the tests themselves start.
@@ -161,11 +163,13 @@ class BrowserTest(unittest.TestCase):
         self.wait_until_ready()
 
     def store_history(self, count):
-        """A history of `count` draws kept in the browser, newest first, as an
-        evening leaves it: [(seed, letter)]."""
+        """A history of `count` draws kept in the browser, newest first, a
+        millisecond apart, as an evening leaves it: [(seed, letter)]."""
         draws = [[seed, LETTERS[seed % len(LETTERS)]] for seed in range(count)]
-        self.driver.execute_script("localStorage.setItem('magic-item', JSON.stringify("
-                                   "{ seedText: '1', count: 1, history: arguments[0] }))", draws)
+        self.driver.execute_script("""
+            const now = Date.now();
+            const history = arguments[0].map(([seed, letter]) => ({ id: `s${seed}`, at: now - seed, seed, letter }));
+            localStorage.setItem('magic-item', JSON.stringify({ seedText: '1', count: 1, history }));""", draws)
         return [(str(seed), letter) for seed, letter in draws]
 
     def take_requests(self):
@@ -241,12 +245,27 @@ class BrowserTest(unittest.TestCase):
               && [...document.querySelectorAll('#pile li')].every((entry) => entry.querySelector('[data-count]'));"""))
 
     def entries(self, list_id):
-        """(seed, letter) of each entry of a list: #history, #pile or #found."""
+        """(seed, letter) of each entry of a list: #history (the entries
+        rendered, of every evening), #pile or #found."""
         return [(entry.get_attribute("data-seed"), entry.get_attribute("data-letter"))
-                for entry in self.driver.find_elements(By.CSS_SELECTOR, f"#{list_id} > li")]
+                for entry in self.driver.find_elements(By.CSS_SELECTOR, f"#{list_id} li.entry")]
 
     def history(self):
         return self.entries("history")
+
+    def kept(self):
+        """The live entries that the history keeps, as it counts them."""
+        return int(self.by_id("history-count").get_attribute("data-count"))
+
+    def wait_for_kept(self, count):
+        WebDriverWait(self.driver, 30).until(lambda d: self.kept() == count, f"the history never kept {count}")
+
+    def open_evenings(self):
+        """Opens every evening of the history, as a click on its heading does."""
+        self.driver.execute_script("""
+            for (const evening of document.querySelectorAll('#history details.evening:not([open])')) {
+              evening.querySelector('summary').click();
+            }""")
 
     def emulate(self, width, height=900, scheme="light", media=""):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",

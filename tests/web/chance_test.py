@@ -169,7 +169,7 @@ class ChanceTest(BrowserTest):
         # In view: on the screen, and within the history's own scrolled box.
         in_view = """
             const list = document.getElementById('history').getBoundingClientRect();
-            const inView = [...document.querySelectorAll('#history > li')].filter((entry) => {
+            const inView = [...document.querySelectorAll('#history li.entry')].filter((entry) => {
               const box = entry.getBoundingClientRect();
               return box.bottom > Math.max(0, list.top) && box.top < Math.min(innerHeight, list.bottom);
             });
@@ -179,9 +179,12 @@ class ChanceTest(BrowserTest):
                   entry.querySelector('.chance').dataset.itemCount]) : null;"""
         self.by_id("history").location_once_scrolled_into_view
         seen = WebDriverWait(self.driver, 60).until(lambda d: d.execute_script(in_view))
-        self.driver.execute_script("document.querySelector('#history > li:nth-child(300)').scrollIntoView()")
-        self.assertGreater(self.driver.execute_script("return document.getElementById('history').scrollTop"), 0)
-        seen += WebDriverWait(self.driver, 60).until(lambda d: d.execute_script(in_view))
+        # The last entry rendered so far, and those that come after it.
+        self.driver.execute_script("[...document.querySelectorAll('#history li.entry')].at(-1).scrollIntoView()")
+        def newly_in_view(driver):
+            shown = driver.execute_script(in_view)
+            return shown if shown and any(entry not in seen for entry in shown) else None
+        seen += WebDriverWait(self.driver, 60).until(newly_in_view)
         self.assertEqual(self.driver.execute_script("return watch.longTasks"), [])
         self.assertTrue(set((seed, letter) for seed, letter, _ in seen) <= set(stored))
         for seed, letter, item_count in seen:

@@ -35,7 +35,8 @@ class HistoryTest(browser.BrowserTest):
         return self.driver.execute_script(f"return JSON.parse(localStorage.getItem('{KEY}'))")
 
     def stored_draws(self):
-        return [(str(entry["seed"]), entry["letter"]) for entry in self.stored()["history"]]
+        """The live entries kept, each [id, at, seed, letter, ...], as (seed, letter)."""
+        return [(str(entry[2]), entry[3]) for entry in self.stored()["history"]]
 
     def entry(self, seed, letter):
         return self.driver.find_element(By.CSS_SELECTOR, f'#history li[data-seed="{seed}"][data-letter="{letter}"]')
@@ -48,7 +49,7 @@ class HistoryTest(browser.BrowserTest):
         return found
 
     def note_field(self, seed, letter):
-        return self.entry(seed, letter).find_element(By.CSS_SELECTOR, "input.note")
+        return self.entry(seed, letter).find_element(By.CSS_SELECTOR, "textarea.note")
 
     def focused(self):
         return self.driver.execute_script("""
@@ -64,7 +65,7 @@ class HistoryTest(browser.BrowserTest):
     @staticmethod
     def entries_of(driver):
         return [(entry.get_attribute("data-seed"), entry.get_attribute("data-letter"))
-                for entry in driver.find_elements(By.CSS_SELECTOR, "#history > li")]
+                for entry in driver.find_elements(By.CSS_SELECTOR, "#history li.entry")]
 
     def shows(self, seed, letter):
         WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
@@ -251,7 +252,7 @@ class HistoryTest(browser.BrowserTest):
         with self.second_window() as (first, _):
             self.wait_for_history([("2", "a"), ("1", "a")])
             self.press("1", "a", "button.delete")
-            self.entry("2", "a").find_element(By.CSS_SELECTOR, "input.note").send_keys("given to Thorin")
+            self.entry("2", "a").find_element(By.CSS_SELECTOR, "textarea.note").send_keys("given to Thorin")
             self.driver.switch_to.window(first)
             self.wait_for_history([("2", "a")])
             WebDriverWait(self.driver, 10).until(
@@ -304,8 +305,9 @@ class HistoryTest(browser.BrowserTest):
             self.by_id("export-json").click()
             exported = json.loads(next_file(".json"))
         other = self.program.item("2", "a")
-        self.assertIn(f"## Seed 2, a potions\n\n```text\n{other}```\n\n## Seed 1, s weapons\n\n```text\n{item}```\n\n"
-                      "Note: given to Thorin\n", text)
+        times = [entry["time"] for entry in exported["entries"]]
+        self.assertIn(f"## Seed 2, a potions\n\nDrawn {times[0]}.\n\n```text\n{other}```\n\n"
+                      f"## Seed 1, s weapons\n\nDrawn {times[1]}.\n\n```text\n{item}```\n\nNote: given to Thorin\n", text)
         self.assertEqual([(entry["seed"], entry["letter"], entry.get("note", "")) for entry in exported["entries"]],
                          [(2, "a", ""), (1, "s", "given to Thorin")])
 
@@ -327,7 +329,7 @@ class HistoryTest(browser.BrowserTest):
                     other.find_element(By.ID, "import-json").send_keys(str(file))
                     self.wait_for_history(kept, other)
                 self.assertEqual(other.find_element(
-                    By.CSS_SELECTOR, '#history li[data-seed="6"] input.note').get_attribute("value"), "given to Thorin")
+                    By.CSS_SELECTOR, '#history li[data-seed="6"] textarea.note').get_attribute("value"), "given to Thorin")
                 self.assertEqual(other.find_element(By.CSS_SELECTOR, '#history li[data-seed="7"] pre').text,
                                  shown(self.program.item("7", "r")))
                 self.assertEqual(len(other.execute_script(f"return JSON.parse(localStorage.getItem('{KEY}')).history")),
@@ -353,15 +355,15 @@ class HistoryTest(browser.BrowserTest):
             self.assertEqual(self.history(), kept)
 
     def test_an_import_and_a_note_stop_at_their_limits(self):
-        """A file of 4 MiB imports and one byte more is refused whole; a
+        """A file of 16 MiB imports and one byte more is refused whole; a
         note takes 200 characters and no more."""
         self.draw("5", "r")
         with self.downloads() as next_file:
             self.by_id("export-json").click()
             exported = next_file(".json")
         with tempfile.TemporaryDirectory() as folder:
-            for name, size, told in [("over.json", 4 * 1024 * 1024 + 1, "larger than any history"),
-                                     ("whole.json", 4 * 1024 * 1024, "Imported whole.json: 1 entry, 0 of them new.")]:
+            for name, size, told in [("over.json", 16 * 1024 * 1024 + 1, "larger than any history"),
+                                     ("whole.json", 16 * 1024 * 1024, "Imported whole.json: 1 entry, 0 of them new.")]:
                 file = pathlib.Path(folder) / name
                 file.write_bytes(exported.encode() + b" " * (size - len(exported.encode())))
                 self.assertEqual(file.stat().st_size, size)
@@ -450,6 +452,9 @@ class HistoryTest(browser.BrowserTest):
         self.assertIn("12", note)
         self.assertIn("2,600,000", note)
         self.assertNotIn("keeps nothing", note)
+        # The entries that an older page kept with no time stand apart, folded.
+        self.assertEqual(self.history(), [("2", "b")])
+        self.open_evenings()
         self.assertEqual(self.history(), [("2", "b"), ("1", "a"), ("-32768", "t")])
         self.assertEqual(len(self.by_id("seed").get_attribute("value")), 100)
         aside = self.driver.execute_script(

@@ -10,7 +10,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
-from browser import HISTORY_LIMIT, LETTERS, shown
+from browser import EVENING, LETTERS, shown
 
 PHONE = (360, 740)
 # An intelligent weapon of eleven lines, the longest item of the tests.
@@ -111,17 +111,17 @@ class LayoutTest(browser.BrowserTest):
               || (parts[at - 1].compareDocumentPosition(part) & Node.DOCUMENT_POSITION_FOLLOWING));""")
         self.assertTrue(order, "the sections stand out of their reading order in the markup")
         presses = {}
-        for entries in [0, HISTORY_LIMIT]:
+        for entries in [0, EVENING]:
             with self.subTest(entries=entries):
                 self.store_history(entries)
                 self.open_page("#seed=1&letter=s")
                 self.wait_for_chance()
                 # A full history is drawn a slice a frame.
-                WebDriverWait(self.driver, 30).until(lambda d, entries=entries: len(self.history()) == max(entries, 1))
+                self.wait_for_kept(entries + 1)
                 presses[entries], met = self.tabs_to_the_items_copy()
                 self.assertLessEqual(presses[entries], 6, met)
                 self.assertNotIn("history", met)
-        self.assertEqual(presses[0], presses[HISTORY_LIMIT])
+        self.assertEqual(presses[0], presses[EVENING])
 
     def test_the_arrow_keys_move_among_the_categories(self):
         """The category buttons are one stop of the Tab key; the arrow keys,
@@ -328,7 +328,7 @@ class LayoutTest(browser.BrowserTest):
         """The page with 500 entries in its history, after the long item with
         its rolls open, at both widths in both schemes, whole and as the
         screen shows it, for a look: build/tests/web/screenshots."""
-        self.store_history(HISTORY_LIMIT - 1)
+        self.store_history(EVENING - 1)
         for width, height in [PHONE, (1280, 900)]:
             for scheme in ["light", "dark"]:
                 with self.subTest(width=width, scheme=scheme):

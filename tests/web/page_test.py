@@ -201,7 +201,7 @@ class PageTest(browser.BrowserTest):
         self.grant_clipboard()
         self.draw("1", "s")
         self.draw("17", "d")
-        copy = self.driver.find_element(By.CSS_SELECTOR, "#history > li:nth-child(2) button.copy")
+        copy = self.driver.find_element(By.CSS_SELECTOR, "#history li.entry:nth-child(2) button.copy")
         # Brought into view first: the entries above it are laid out, and take
         # their height, only once they come near the screen.
         self.driver.execute_async_script("""
@@ -391,10 +391,20 @@ class PageTest(browser.BrowserTest):
                     self.draw("17", "d")
                     self.draw("18", "d")
                     self.assertEqual(self.history(), [("18", "d"), ("17", "d")])
+                    # Refused outright, the history is not kept; with no
+                    # room, the draw is told beside the item.
+                    WebDriverWait(self.driver, 10).until(lambda d: self.by_id(
+                        "save-problem" if name == "full" else "storage-note").is_displayed())
                     notes = [note.text for note in self.driver.find_elements(By.CSS_SELECTOR, "#storage-note")
                              if note.is_displayed()]
-                    self.assertEqual(len(notes), 1)
-                    self.assertIn("will not be kept", notes[0])
+                    if name == "refused":
+                        self.assertEqual(len(notes), 1)
+                        self.assertIn("will not be kept", notes[0])
+                        self.assertFalse(self.by_id("save-problem").is_displayed())
+                    else:
+                        self.assertEqual(notes, [])
+                        self.assertIn("This draw is not kept: the browser’s storage is full.",
+                                      self.by_id("save-problem").text)
                 finally:
                     self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                                 {"identifier": added["identifier"]})

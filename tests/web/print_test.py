@@ -11,7 +11,7 @@ import base64
 import re
 
 import browser
-from browser import HISTORY_LIMIT, LETTERS, BrowserTest
+from browser import EVENING, LETTERS, BrowserTest
 from selenium.webdriver.support.ui import WebDriverWait
 
 # The longest item of the weapons: eleven lines, an intelligent sword.
@@ -50,14 +50,14 @@ PRINTED = """
       return layers.reduceRight((under, layer) => over(layer, under), paper);
     };
     // Each text that shows with the element whose colour it takes: the
-    // page's texts, and the notes in their fields.
+    // page's texts, the notes among them.
     const texts = [];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let text = walker.nextNode(); text; text = walker.nextNode()) {
       if (text.textContent.trim() !== '') texts.push([text.parentElement, text.textContent.trim()]);
     }
-    const notes = [...document.querySelectorAll('input.note')].filter((field) => field.value !== '' && shows(field));
-    texts.push(...notes.map((field) => [field, field.value]));
+    const notes = [...document.querySelectorAll('#history .note-text')].filter((note) => note.textContent !== ''
+      && shows(note));
     const lowContrast = [];
     for (const [holder, text] of texts) {
       if (!shows(holder)) continue;
@@ -75,7 +75,7 @@ PRINTED = """
         .map((entry) => [entry.closest('#history') ? 'history' : 'drawn', Number(entry.dataset.seed),
           entry.dataset.letter]),
       text: document.body.innerText,
-      notes: notes.map((field) => field.value),
+      notes: notes.map((note) => note.textContent),
       lowContrast,
     };"""
 
@@ -85,7 +85,7 @@ def page_count(pdf):
 
 
 DRAWN_AT = 1_767_225_600_000  # a draw's time, in milliseconds since 1970
-NOTED = range(0, HISTORY_LIMIT, 50)
+NOTED = range(0, EVENING, 50)
 
 
 def note_of(seed):
@@ -98,7 +98,7 @@ class PrintTest(BrowserTest):
         # A full history: 500 draws, one of every letter in turn, newest
         # first, every fiftieth with a note of who got it.
         draws = [{"id": f"draw{seed:03}", "at": DRAWN_AT - seed, "seed": seed, "letter": LETTERS[seed % len(LETTERS)],
-                  **({"note": note_of(seed)} if seed in NOTED else {})} for seed in range(HISTORY_LIMIT)]
+                  **({"note": note_of(seed)} if seed in NOTED else {})} for seed in range(EVENING)]
         self.driver.execute_script(
             "localStorage.setItem('magic-item', JSON.stringify({ history: arguments[0] }))", draws)
 
@@ -192,9 +192,10 @@ class PrintTest(BrowserTest):
         WebDriverWait(self.driver, 60).until(lambda d: d.execute_script("return document.body.dataset.printAsked"))
         self.emulate(*PAPER, scheme=scheme, media="print")
         printed = self.printed()
-        self.assertEqual(len(printed["entries"]), HISTORY_LIMIT)
+        # The long item drawn and the evening stored.
+        self.assertEqual(len(printed["entries"]), EVENING + 1)
         self.assertEqual({entry[0] for entry in printed["entries"]}, {"history"})
-        self.assertEqual(printed["text"].count("Chance: "), HISTORY_LIMIT)
+        self.assertEqual(printed["text"].count("Chance: "), EVENING + 1)
         self.assertEqual(printed["notes"], [note_of(seed) for seed in NOTED])
         self.assertEqual(printed["lowContrast"], [])
         self.paper_screenshot(f"print-history-{scheme}")

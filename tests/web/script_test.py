@@ -10,7 +10,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
-from browser import HISTORY_LIMIT, shown
+from browser import EVENING, shown
 
 
 # From the start of the page: when the drawn item's chance and the first of
@@ -20,7 +20,7 @@ CHANCE_TIMES = """
     window.chanceTimes = {};
     new MutationObserver(() => {
       if (!chanceTimes.drawn && document.querySelector('#chance[data-count]')) chanceTimes.drawn = performance.now();
-      if (!chanceTimes.history && document.querySelector('#history > li:not(:first-child) [data-count]')) {
+      if (!chanceTimes.history && document.querySelector('#history li.entry:not(:first-child) [data-count]')) {
         chanceTimes.history = performance.now();
       }
     }).observe(document, { subtree: true, childList: true, attributes: true });"""
@@ -28,7 +28,9 @@ CHANCE_TIMES = """
 
 class ScriptTest(browser.BrowserTest):
     def wait_for_history(self, count):
-        WebDriverWait(self.driver, 30).until(lambda d: len(self.history()) == count)
+        """Until the history keeps `count` entries and has rendered its first part."""
+        self.wait_for_kept(count)
+        WebDriverWait(self.driver, 30).until(lambda d: len(self.history()) > 0)
 
     def test_only_the_pages_own_script_runs(self):
         """The page's own script runs (it draws, its workers count), and an
@@ -80,17 +82,19 @@ class ScriptTest(browser.BrowserTest):
         self.assertNotEqual(self.driver.current_url, address, "the skip link added no address to go back past")
 
     def test_rows_out_of_view_have_their_text_for_a_screen_reader(self):
-        drawn = self.store_history(HISTORY_LIMIT)
+        drawn = self.store_history(EVENING)
         self.open_page()
-        self.wait_for_history(HISTORY_LIMIT)
+        self.wait_for_history(EVENING)
         self.draw("100", "t")
+        self.wait_for_history(EVENING + 1)
         odds = self.program.odds("t")
         self.assertEqual(len(self.driver.find_elements(browser.By.CSS_SELECTOR, "#odds tbody tr")), len(odds))
         names = "\n".join(node.get("name", {}).get("value") or "" for node in
                            self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"])
-        # The draw pushed the oldest stored one out.
-        oldest = self.program.item(*drawn[-2]).split("\n")[0]
-        self.assertEqual(self.history()[-1], drawn[-2])
+        # The history's last entry rendered, far below its box's end.
+        rendered = self.history()
+        oldest = self.program.item(*rendered[-1]).split("\n")[0]
+        self.assertEqual(rendered[-1], drawn[len(rendered) - 2])
         for text in [odds[-1][2], odds[len(odds) // 2][2], oldest]:
             self.assertTrue(text in names, f"“{text}” is not in the accessibility tree")
 
@@ -98,29 +102,32 @@ class ScriptTest(browser.BrowserTest):
         """With a full history, a link opened cold counts its item's chance
         first, then the chances of the history's entries in view, and those
         of the others only once they come into view."""
-        self.store_history(HISTORY_LIMIT)
+        self.store_history(EVENING)
         self.emulate(1280, 2000)  # the history's box in view from the start
         added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CHANCE_TIMES})
         try:
             self.open_page("#seed=4562&letter=s")
-            self.wait_for_history(HISTORY_LIMIT)
+            self.wait_for_history(EVENING + 1)
             WebDriverWait(self.driver, 30).until(lambda d: d.execute_script("return chanceTimes.history"))
             times = self.driver.execute_script("return chanceTimes")
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
         self.assertLess(times["drawn"], times["history"])
         counted = self.driver.execute_script("return document.querySelectorAll('#history [data-count]').length")
-        self.assertLess(counted, HISTORY_LIMIT // 2)
-        self.driver.execute_script("document.querySelector('#history > li:last-child').scrollIntoView()")
+        self.assertLess(counted, EVENING // 2)
+        # The last entry rendered, brought into view; more come as it does.
+        self.driver.execute_script("window.lastEntry = document.querySelector('#history li.entry:last-child');"
+                                   "lastEntry.scrollIntoView()")
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
-            "return document.querySelector('#history > li:last-child [data-count]')"))
+            "return lastEntry.querySelector('[data-count]')"))
 
     def test_a_history_chance_that_comes_in_changes_nothing_else(self):
         """Each answer is drawn apart: the page writes nothing else anew,
         since a text written again, even the same, is laid out again."""
-        self.store_history(HISTORY_LIMIT)
+        self.store_history(EVENING)
+        self.emulate(1280, 2000)  # the history's box in view
         self.open_page("#seed=4562&letter=s")
-        self.wait_for_history(HISTORY_LIMIT)
+        self.wait_for_history(EVENING + 1)
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
             "return document.body.dataset.counted && document.querySelector('#odds tbody tr[aria-current]')"))
         self.driver.execute_script("""
@@ -131,11 +138,13 @@ class ScriptTest(browser.BrowserTest):
                 if (!node.closest('#history .chance')) written.push(node.id || node.className || node.tagName);
               }
             }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
-            // The history's own box scrolls, the page stays where it is.
+            // The history's own box scrolls, the page stays where it is,
+            // to an entry that the first part rendered.
             const list = document.getElementById('history');
-            list.scrollTop += list.children[249].getBoundingClientRect().top - list.getBoundingClientRect().top;""")
+            const entry = list.querySelectorAll('li.entry')[30];
+            list.scrollTop += entry.getBoundingClientRect().top - list.getBoundingClientRect().top;""")
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
-            "return document.querySelector('#history > li:nth-child(250) [data-count]')"))
+            "return document.querySelector('#history li.entry:nth-child(31) [data-count]')"))
         self.assertEqual(self.driver.execute_script("return written"), [])
 
 

@@ -108,6 +108,41 @@ class SiteTest(BrowserTest):
                 });
               }).then(done, (failure) => done(String(failure)));""")
 
+    def boxes(self):
+        """Where the page's controls stand on the screen."""
+        return self.driver.execute_script("""
+            return [...document.querySelectorAll('main button, main input')].slice(0, 40).map((node) => {
+              const box = node.getBoundingClientRect();
+              return [Math.round(box.left), Math.round(box.top)];
+            });""")
+
+    def offline_note(self):
+        note = self.by_id("offline-note")
+        return note.text if note.is_displayed() else ""
+
+    def test_a_host_that_changes_the_page_it_serves_is_told_once(self):
+        """A host that rewrites the page (here with a comment of its own)
+        never matches the worker's digests: the site says once that it is
+        not kept offline, and why."""
+        with tempfile.TemporaryDirectory() as folder:
+            served = pathlib.Path(folder) / "site"
+            shutil.copytree(self.site, served)
+            page = served / "index.html"
+            page.write_text(page.read_text().replace("</body>", "<!-- served by a host that adds this -->\n</body>"))
+            with static_host(served) as url:
+                self.driver.get(url)
+                self.wait_until_ready()
+                WebDriverWait(self.driver, 20).until(lambda d: self.offline_note())
+                self.assertEqual(self.offline_note(), "This site could not be kept for use offline: the host changes "
+                                 "the files it serves (as some hosts rewrite pages), so they are not the files of "
+                                 "this version. It works while the host can be reached. Close")
+                self.assertEqual(len(self.driver.find_elements(By.ID, "offline-note")), 1)
+                self.assertEqual(self.stores(), [])
+                self.draw("$2A", "a")
+                self.screenshot("site-not-kept-360")
+                self.by_id("offline-note").find_element(By.TAG_NAME, "button").click()
+                self.assertEqual(self.offline_note(), "")
+
     def update_notices(self):
         return self.driver.find_elements(By.ID, "update-ready")
 
@@ -133,9 +168,14 @@ class SiteTest(BrowserTest):
             copy_files(built_again, served, ["index.html", "service-worker.js"])
             # This load shows the stored build and finds the new one, which
             # stores its files and drops the old store; the next load shows it.
+            self.emulate(360, 740)
             self.reload()
             self.assertEqual(self.driver.title, "magic-item")
+            # The notice stands over the page: nothing that is in use moves.
+            self.draw("$2A", "s")
+            before = self.boxes()
             self.wait_for_update_notice()
+            self.assertEqual(self.boxes(), before)
             for width in [360, 1280]:
                 self.emulate(width)
                 self.screenshot(f"site-update-ready-{width}")
@@ -159,6 +199,7 @@ class SiteTest(BrowserTest):
             self.assertEqual(self.stores(), [store])
             self.assertEqual(self.driver.title, "magic-item")
             self.assertEqual(self.update_notices(), [])
+            self.assertFalse(self.by_id("offline-note").is_displayed(), "the old build is kept")
             self.draw("$2A", "a")
             self.assertEqual(self.item_text(), browser.shown(self.program.item("$2A", "a")))
             # Once the copy is whole, the next load finds the new build.

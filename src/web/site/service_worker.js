@@ -15,11 +15,18 @@ async function digestOf(response) {
   return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
+// A failure to keep the build, with why: 'missing' (the host lacks a file),
+// 'changed' (it serves another build's, or rewrites what it serves), 'room'
+// (the browser could not store it).
+function notKept(reason, message) {
+  return Object.assign(new Error(message), { reason });
+}
+
 async function fetchOfThisBuild(file) {
   const response = await fetch(new Request(file, { cache: 'reload' }));
-  if (!response.ok) throw new Error(`${file}: the host answered ${response.status}`);
+  if (!response.ok) throw notKept('missing', `${file}: the host answered ${response.status}`);
   if (await digestOf(response) !== DIGESTS[file]) {
-    throw new Error(`${file} is not this build's: the host holds part of another build`);
+    throw notKept('changed', `${file} is not this build's: the host holds part of another build, or changes it`);
   }
   return [file, response];
 }
@@ -31,12 +38,19 @@ async function storeThisBuild() {
     await Promise.all(fetched.map(([file, response]) => store.put(file, response)));
   } catch (failure) {
     await caches.delete(STORE);
-    throw failure;
+    throw notKept('room', String(failure));
   }
 }
 
+// The pages open on the site hear why this build was not kept.
+async function tellWhyNotKept(failure) {
+  const pages = await self.clients.matchAll({ includeUncontrolled: true, type: 'window' });
+  for (const page of pages) page.postMessage({ notKept: failure.reason ?? 'missing' });
+  throw failure;
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(storeThisBuild().then(() => self.skipWaiting()));
+  event.waitUntil(storeThisBuild().then(() => self.skipWaiting(), tellWhyNotKept));
 });
 
 self.addEventListener('activate', (event) => {
