@@ -74,7 +74,8 @@ inline SessionResult RunInMemory(std::string_view input, std::size_t chunk = 655
 }
 
 // Every seed once, from the first to the last, the menu letters in turn with
-// true random in the place of quitting: a session of 31 MB.
+// true random in the place of quitting: the input of a session that prints
+// 31 MB.
 inline std::string EverySeedSession() {
   std::string letters;
   for (const Category& category : Categories()) letters += category.HasItem() ? category.letter : 't';
