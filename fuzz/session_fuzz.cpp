@@ -9,26 +9,11 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "dialogue/main_loop.hpp"
-#include "dialogue/memory_streams.hpp"
 #include "dice/runtime_stop.hpp"
 #include "session_streams.hpp"
 
 namespace {
-
-struct Session {
-  std::string written;
-  int status;
-};
-
-Session Run(std::string_view input, std::size_t chunk, magic_item::MemorySink::ConstantSegments segments) {
-  magic_item::StringSource source(input, chunk);
-  magic_item::MemorySink sink(segments);
-  const int status = magic_item::RunSession(source, sink);
-  return {std::move(sink.written), status};
-}
 
 bool IsPrintable(std::string_view text) {
   for (const char byte : text) {
@@ -42,10 +27,10 @@ bool IsPrintable(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using Segments = magic_item::MemorySink::ConstantSegments;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const Session whole = Run(input, size, Segments::kTaken);
-  const Session plain = Run(input, 1, Segments::kCopied);
-  if (whole.status != plain.status || whole.written != plain.written) std::abort();
+  const magic_item::SessionResult whole = magic_item::RunInMemory(input, size, Segments::kTaken);
+  const magic_item::SessionResult plain = magic_item::RunInMemory(input, 1, Segments::kCopied);
+  if (whole.status != plain.status || whole.output != plain.output) std::abort();
   if (whole.status != 0 && whole.status != magic_item::kNotAWholeNumber) std::abort();
-  if (!IsPrintable(whole.written)) std::abort();
+  if (!IsPrintable(whole.output)) std::abort();
   return 0;
 }

@@ -46,16 +46,23 @@ void InstallSignalHandlers() {
 
 constexpr std::string_view kVersion = "magic-item " MAGIC_ITEM_VERSION "\n";
 
+// Writes the answer to --help or --version as a session writes its output. A
+// refused write is told on standard error too, as GNU programs tell it: the
+// stop's report goes to the output that refused it.
+int WriteAnswer(std::string_view text) {
+  magic_item::FileDescriptorSink sink(STDOUT_FILENO);
+  const int status = magic_item::WriteReported(sink, text);
+  if (status != 0) std::fprintf(stderr, "magic-item: cannot write the output: %s\n", magic_item::WriteRefusal(status));
+  return status;
+}
+
 // As GNU programs do, the first --help or --version answers whatever else is
 // given, up to a "--"; the dialogue takes no other argument.
 int Answer(std::span<char*> arguments) {
-  magic_item::FileDescriptorSink sink(STDOUT_FILENO);
   for (const std::string_view argument : arguments) {
     if (argument == "--") break;
-    if (argument == "--help") return magic_item::WriteReported(sink, kHelp);
-    if (argument == "--version") {
-      return magic_item::WriteReported(sink, std::string(kVersion) + std::string(magic_item::kCopyrightAndLicence));
-    }
+    if (argument == "--help") return WriteAnswer(kHelp);
+    if (argument == "--version") return WriteAnswer(std::string(kVersion) + std::string(magic_item::kCopyrightAndLicence));
   }
   std::fputs("magic-item: takes no arguments but --help or --version\n", stderr);
   return kUsageError;

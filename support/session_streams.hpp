@@ -2,7 +2,8 @@
 
 // A session's streams in memory, as the tests, the benchmarks and the fuzzer
 // run it: input from a text, output that takes constant segments or copies
-// every text as into a pipe, and the input of a session over every seed.
+// every text as into a pipe, a whole session run on them, and the input of a
+// session over every seed.
 
 #include <algorithm>
 #include <cstddef>
@@ -11,8 +12,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dialogue/input.hpp"
+#include "dialogue/main_loop.hpp"
 #include "dialogue/memory_streams.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/sweep.hpp"
@@ -53,8 +56,26 @@ class MemorySink final : public StringSink {
   ConstantSegments segments_;
 };
 
+// What a session run in memory printed, and its exit status.
+struct SessionResult {
+  std::string output;
+  int status;
+};
+
+// A whole session in memory, as the program would run it on this input, read
+// at most `chunk` bytes at a time, with long constant texts written from where
+// they stand or copied.
+inline SessionResult RunInMemory(std::string_view input, std::size_t chunk = 65536,
+                                 MemorySink::ConstantSegments segments = MemorySink::ConstantSegments::kTaken) {
+  StringSource source(input, chunk);
+  MemorySink sink(segments);
+  const int status = RunSession(source, sink);
+  return {std::move(sink.written), status};
+}
+
 // Every seed once, from the first to the last, the menu letters in turn with
-// true random in the place of quitting: a session of 31 MB.
+// true random in the place of quitting: the input of a session that prints
+// 31 MB.
 inline std::string EverySeedSession() {
   std::string letters;
   for (const Category& category : Categories()) letters += category.HasItem() ? category.letter : 't';

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -216,6 +218,21 @@ TEST(Program, StartedWithCtrlCIgnoredKeepsIgnoringIt) {
   EXPECT_EQ(seen, std::string(PromptAndMenu()) + "Rod of Resurrection 42 charges left\nPlease enter a seed: \n");
 }
 
+// The program run as RunProgram runs it, with what it wrote on standard error.
+std::pair<ProgramResult, std::string> RunTellingErrors(std::string_view input, testing::ProgramOptions options) {
+  int errors[2];
+  if (pipe2(errors, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "no pipe for standard error";
+    return {ProgramResult{.output = "", .status = -1}, ""};
+  }
+  options.error_descriptor = errors[1];
+  ProgramResult result = RunProgram(input, options);
+  close(errors[1]);
+  std::string said = testing::ReadToEnd(errors[0], std::chrono::steady_clock::now() + std::chrono::seconds(60));
+  close(errors[0]);
+  return {std::move(result), std::move(said)};
+}
+
 constexpr std::string_view kVersion =
     "magic-item " MAGIC_ITEM_VERSION "\n"
     "Copyright (C) 2026 Seed 1cf2c617 maintainers\n"
@@ -242,22 +259,33 @@ TEST(Program, AnswersHelpAndVersionWhateverElseIsGiven) {
 }
 
 // A refused write of the help or the version stops as a session's does: a
-// full device with 101, a file past its size limit with 27 after what fitted.
+// full device with 101, a file past its size limit with 27 after what fitted;
+// and one line on standard error tells why.
 TEST(Program, RefusedWriteOfHelpOrVersionStopsWithItsCode) {
+  // The status, and what the program said on standard error.
+  const auto run = [](const std::string& option, int output, std::size_t file_size_limit) {
+    const auto [result, said] =
+        RunTellingErrors("", {.arguments = {option}, .output_descriptor = output, .file_size_limit = file_size_limit});
+    return std::pair(result.status, said);
+  };
   const int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
-  EXPECT_EQ(RunProgram("", {.arguments = {"--help"}, .output_descriptor = full}).status, 101);
-  EXPECT_EQ(RunProgram("", {.arguments = {"--version"}, .output_descriptor = full}).status, 101);
+  for (const std::string option : {"--help", "--version"}) {
+    EXPECT_EQ(run(option, full, 0),
+              std::pair(101, std::string("magic-item: cannot write the output: the device is full\n")))
+        << option;
+  }
   close(full);
   char path[] = "/tmp/magic-item-help-limit-XXXXXX";
   const int file = mkstemp(path);
   ASSERT_GE(file, 0);
   unlink(path);
-  const ProgramResult result = RunProgram("", {.arguments = {"--version"}, .output_descriptor = file, .file_size_limit = 20});
+  const auto [status, said] = run("--version", file, 20);
   std::string written(100, '\0');
   const ssize_t length = pread(file, written.data(), written.size(), 0);
   close(file);
-  EXPECT_EQ(result.status, 27);
+  EXPECT_EQ(status, 27);
+  EXPECT_EQ(said, "magic-item: cannot write the output: " + std::string(std::strerror(EFBIG)) + "\n");
   ASSERT_EQ(length, 20);
   written.resize(20);
   EXPECT_EQ(written, kVersion.substr(0, 20));
@@ -268,12 +296,7 @@ TEST(Program, RefusedWriteOfHelpOrVersionStopsWithItsCode) {
 TEST(Program, AnyOtherArgumentIsAUsageError) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"-h"}, {"17"}, {""}, {"--", "--help"}, {"-h", "x"}}) {
-    int errors[2];
-    ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
-    const ProgramResult result = RunProgram("17\nd\n", {.arguments = arguments, .error_descriptor = errors[1]});
-    close(errors[1]);
-    const std::string said = testing::ReadToEnd(errors[0], std::chrono::steady_clock::now() + std::chrono::seconds(60));
-    close(errors[0]);
+    const auto [result, said] = RunTellingErrors("17\nd\n", {.arguments = arguments});
     EXPECT_EQ(result.status, 2) << arguments[0];
     EXPECT_EQ(result.output, "") << arguments[0];
     EXPECT_EQ(said, "magic-item: takes no arguments but --help or --version\n") << arguments[0];

@@ -154,19 +154,18 @@ WholeItems::WholeItems(unsigned char letter) {
     const auto [at, added] = seeds_.try_emplace(std::string(item.text), 0);
     ++at->second;
     if (!added) continue;
-    const std::size_t first_line_end = item.text.find('\n');
-    const bool further_lines = first_line_end != std::string_view::npos && first_line_end + 1 < item.text.size();
-    if (further_lines) ++items_with_further_lines_[FoldItem(item.text, item.numbers).item];
+    const bool further_lines = FirstLine(item.text).size() + 1 < item.text.size();
+    if (further_lines) rows_with_further_lines_.insert(FoldItem(item.text, item.numbers).item);
   }
 }
 
 int WholeItems::SeedsOf(const std::string& text) const {
   const auto found = seeds_.find(text);
-  return found == seeds_.end() ? 0 : static_cast<int>(found->second);
+  return found == seeds_.end() ? 0 : found->second;
 }
 
 bool WholeItems::RowHasFurtherLines(const std::string& folded_item) const {
-  return items_with_further_lines_.contains(folded_item);
+  return rows_with_further_lines_.contains(folded_item);
 }
 
 std::string PercentOfSeeds(int count) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "dialogue/sweep.hpp"
@@ -85,9 +86,9 @@ class WholeItems {
   std::size_t DistinctItems() const { return seeds_.size(); }
 
  private:
-  std::unordered_map<std::string, std::size_t> seeds_;
-  // For each row, how many of its distinct items have lines beyond their first.
-  std::unordered_map<std::string, std::size_t> items_with_further_lines_;
+  std::unordered_map<std::string, int> seeds_;
+  // The rows, by folded first line, of which some item has lines beyond it.
+  std::unordered_set<std::string> rows_with_further_lines_;
 };
 
 // "8.4778": seeds out of 65,536 as a percentage, as the odds write it.

@@ -110,8 +110,7 @@ int WithOutput(Command command) {
     out.Flush();
     return status;
   } catch (const magic_item::RuntimeStop& stop) {
-    const char* why = stop.code == magic_item::kDiskFull ? "the device is full" : std::strerror(stop.code);
-    std::fprintf(stderr, "magic-item-catalog: cannot write the output: %s\n", why);
+    std::fprintf(stderr, "magic-item-catalog: cannot write the output: %s\n", magic_item::WriteRefusal(stop.code));
     return stop.code;
   }
 }

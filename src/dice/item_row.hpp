@@ -60,7 +60,7 @@ namespace magic_item {
 // A fixed number of a piece, narrowed to the 16 bits that a piece keeps for
 // it; one that does not fit them does not compile.
 consteval std::int16_t NarrowTo16Bits(int value) {
-  if (value < INT16_MIN || value > INT16_MAX) throw "a row's number fits in 16 bits";
+  if (value < INT16_MIN || value > INT16_MAX) throw "a piece's fixed number fits in 16 bits";
   return static_cast<std::int16_t>(value);
 }
 
@@ -307,7 +307,6 @@ template <const auto& kTable>
 inline constexpr Piece RollLine{+[](Turn& turn) { DrawnLine(turn, kTable, turn.DrawFor(kTable)); }};
 
 // The row of the opening roll in the slot.
-
 template <const auto& kTable, Slot kSlot>
 inline constexpr Piece SlotRow{+[](Turn& turn) { DrawnRow(turn, kTable, kSlot); }};
 

@@ -23,8 +23,10 @@
 //   table   a die, a name and rows in the order of the rules (MakeTable).
 //   row     one line of a table: a range of rolls, up to its highest, and
 //           the entry it gives (Row).
-//   entry   what a row gives once a roll picks it: a constant text, or an
-//           ItemRow, the pieces that it writes in order (dice/item_row.hpp).
+//   entry   what a row gives once a roll picks it: a constant text, an
+//           ItemRow, the pieces that it writes in order (dice/item_row.hpp),
+//           or on the true-random table a category (dialogue/menu.hpp).
+//           EntryText names what each kind gives.
 //   turn    one seed and one menu character: dice set from the seed, and one
 //           generator drawing from them and writing one item (Turn).
 

@@ -3,19 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <utility>
 
-#include "dialogue/main_loop.hpp"
 #include "session_streams.hpp"
 
 namespace magic_item::testing {
-
-SessionResult RunInMemory(std::string_view input, std::size_t chunk, MemorySink::ConstantSegments segments) {
-  StringSource source(input, chunk);
-  MemorySink sink(segments);
-  const int status = RunSession(source, sink);
-  return {std::move(sink.written), status};
-}
 
 SessionResult RunPlainly(std::string_view input) { return RunInMemory(input, 1, MemorySink::ConstantSegments::kCopied); }
 

@@ -9,16 +9,8 @@
 // Whole sessions of the dialogue run in memory, and what they print.
 namespace magic_item::testing {
 
-struct SessionResult {
-  std::string output;
-  int status;
-};
-
-// A whole session in memory, as the program would run it on this input, read
-// at most `chunk` bytes at a time, with long constant texts written from where
-// they stand or copied.
-SessionResult RunInMemory(std::string_view input, std::size_t chunk = 65536,
-                          MemorySink::ConstantSegments segments = MemorySink::ConstantSegments::kTaken);
+using magic_item::RunInMemory;
+using magic_item::SessionResult;
 
 // The same session by the plain rules alone: read a byte at a time, so that no
 // turn is ever whole in the buffer, with every text copied.
