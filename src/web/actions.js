@@ -287,8 +287,8 @@ export class PageActions {
     } else if (action === 'open') {
       this.reopen(item);
     } else if (action === 'delete') {
-      const label = `seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`;
-      this.remove([item.id], deletedText(label), { on: 'delete', id: item.id });
+      const text = deletedText(item.seed, this.categories.name(item.letter, item.category));
+      this.remove([item.id], text, { on: 'delete', id: item.id });
     }
   }
 
