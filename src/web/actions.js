@@ -25,6 +25,7 @@ export class PageActions {
   constructor({ library, categories, addresses, state, view, counting, store }) {
     Object.assign(this, { library, categories, addresses, state, view, counting, store });
     this.chanceAnswers = new Map();  // itemKey → the promise of its chance, asked for once
+    this.arrived = null;  // itemKey → chance: those come in that the state is still to take
   }
 
   change(changes) {
@@ -51,12 +52,29 @@ export class PageActions {
     const { chances } = this.state.get().counted;
     const uncounted = items.filter((item) => !chances.has(itemKey(item)));
     for (const item of uncounted) {
-      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first).then((chance) => {
-        this.change({ chances: new Map(this.state.get().counted.chances).set(itemKey(item), chance) });
-      }));
+      this.chanceAnswers.set(itemKey(item), this.counting.chanceOf(item.letter, item.seed, first)
+        .then((chance) => this.chanceCame(itemKey(item), chance)));
     }
     return uncounted.length === 0 ? {}
       : { chances: new Map([...chances, ...uncounted.map((item) => [itemKey(item), null])]) };
+  }
+
+  // The chances that come in before the next task go into the state in one
+  // change, which copies the map of chances once for all of them: a print
+  // of a campaign brings ten thousand, and a copy each was seconds of the
+  // page's time. Settles once they are in the state.
+  chanceCame(key, chance) {
+    if (!this.arrived) {
+      const arrived = new Map();
+      arrived.taken = new Promise((resolve) => setTimeout(() => {
+        this.arrived = null;
+        this.change({ chances: new Map([...this.state.get().counted.chances, ...arrived]) });
+        resolve();
+      }, 0));
+      this.arrived = arrived;
+    }
+    this.arrived.set(key, chance);
+    return this.arrived.taken;
   }
 
   // Asks for the chances of the items; settles once every one is in.
@@ -287,8 +305,8 @@ export class PageActions {
     } else if (action === 'open') {
       this.reopen(item);
     } else if (action === 'delete') {
-      const label = `seed ${item.seed}, ${this.categories.name(item.letter, item.category)}`;
-      this.remove([item.id], deletedText(label), { on: 'delete', id: item.id });
+      const text = deletedText(item.seed, this.categories.name(item.letter, item.category));
+      this.remove([item.id], text, { on: 'delete', id: item.id });
     }
   }
 

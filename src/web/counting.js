@@ -147,6 +147,12 @@ export function serveCounting(scope, openLibrary) {
   const questions = [];
   let uncounted = [];
   let busy = false;
+  // The next step, after the messages that came meanwhile: a message to
+  // itself, since a browser holds a timer set from a timer back some ms,
+  // which a print of a campaign's ten thousand chances would wait for each.
+  const turn = new MessageChannel();
+  turn.port1.onmessage = () => step();
+  const nextStep = () => turn.port2.postMessage(null);
 
   function answer({ id, method, args }) {
     try {
@@ -167,13 +173,13 @@ export function serveCounting(scope, openLibrary) {
       if (uncounted.length === 0) scope.postMessage({ counted: true });
     }
     busy = questions.length > 0 || uncounted.length > 0;
-    if (busy) setTimeout(step, 0);
+    if (busy) nextStep();
   }
 
   function wake() {
     if (busy || !library) return;
     busy = true;
-    setTimeout(step, 0);
+    nextStep();
   }
 
   scope.addEventListener('message', async ({ data }) => {

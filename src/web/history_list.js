@@ -76,7 +76,7 @@ export class HistoryList {
     more.className = 'more';
     more.setAttribute('aria-hidden', 'true');
     details.append(summary, list, more);
-    const group = { details, count, list, more, entries: [], shown: -1, settingOpen: false };
+    const group = { details, count, list, more, entries: [], shown: 0, settingOpen: false };
     details.addEventListener('toggle', () => {
       if (group.settingOpen) {
         group.settingOpen = false;

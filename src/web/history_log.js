@@ -101,8 +101,6 @@ export const HistoryLog = (() => {
     return limited(withDraws, now, new Set(draws.map((record) => record.id)));
   }
 
-  const drawn = (records, items, now, id) => drawnWithin(records, items, now, id).records;
-
   // Changes some records of a log, each change later than the record's
   // last; they keep their places.
   function changed(records, ids, now, change) {
@@ -312,7 +310,7 @@ export const HistoryLog = (() => {
   }
 
   return {
-    LIMIT, NEAR, NOTE_LIMIT, IMPORT_LIMIT, SEED_TEXT_LIMIT, DAY, drawId, merge, live, recentlyDeleted, same, drawn, drawnWithin, remove,
+    LIMIT, NEAR, NOTE_LIMIT, IMPORT_LIMIT, SEED_TEXT_LIMIT, DAY, drawId, merge, live, recentlyDeleted, same, drawnWithin, remove,
     restore, annotate, imported, importUndone, readStored, storedText, isoTime, localDate, timed, byEvening, matching,
     exportJson, importJson, exportText,
   };

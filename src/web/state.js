@@ -1,11 +1,11 @@
 // The page's state, in one place, and what a reload keeps of it. Every
 // change goes through PageState.change, which stores what is kept and then
 // has the page rendered anew; nothing changes the state while it is rendered.
-// The count that a field's text asks for: a whole number from 1 to
-// PILE_LIMIT, 1 for a text that is no number.
 import { HistoryLog } from './history_log.js';
 import { PILE_LIMIT } from './items.js';
 
+// The count that a field's text asks for: a whole number from 1 to
+// PILE_LIMIT, 1 for a text that is no number.
 export function countOf(text) {
   const count = Math.round(Number(text));
   return Number.isFinite(count) ? Math.min(Math.max(count, 1), PILE_LIMIT) : 1;

@@ -10,7 +10,7 @@ import { itemKey, shownText } from './items.js';
 import { Store, countOf } from './state.js';
 import {
   COUNTING_CHANCE, ENTRY_ACTIONS, LOCAL_LINK, NOTHING_KEPT, NOTHING_SHOWN, OPEN_LINE, SEARCHING, STORAGE_FULL,
-  TYPE_SOME_TEXT, asideText, chanceText, deletedSummaryText, drawAnotherText, entryLabel, eveningCountText,
+  TYPE_SOME_TEXT, asideText, chanceText, deletedSummaryText, drawAnotherText, entryLabel, entryName, eveningCountText,
   eveningText, foundSummary, historyCountText, historyShownText, noteLabel, noteLeftText, oddsCaption, oddsToggleText,
   printText, seedCountsText, shedText, storageFindings, timeText,
 } from './words.js';
@@ -499,13 +499,19 @@ export class PageView {
     return entry;
   }
 
+  // An entry as its controls and its note's field name it to a screen
+  // reader: "seed 5, armor".
+  spokenName({ seed, letter }) {
+    return entryName(seed, this.categories.label(letter));
+  }
+
   // An entry's control: the history's Open, Copy and Delete, the pile's
   // Copy, the search's Draw.
   entryButton(item, action) {
     const [text, does] = ENTRY_ACTIONS[action];
     const control = button(text, `small ${action}`);
     control.dataset.action = action;
-    control.setAttribute('aria-label', does(`${item.seed}, ${this.categories.label(item.letter)}`));
+    control.setAttribute('aria-label', does(this.spokenName(item)));
     if (action === 'copy') control.dataset.copyKey = `entry-${this.copyKeys++}`;
     return control;
   }
@@ -516,7 +522,7 @@ export class PageView {
     const field = element('textarea', undefined, 'note');
     Object.assign(field, { value: item.note, maxLength: HistoryLog.NOTE_LIMIT, autocomplete: 'off', rows: 1,
       placeholder: 'who got it, where it is' });
-    field.setAttribute('aria-label', noteLabel(item.seed, this.categories.label(item.letter)));
+    field.setAttribute('aria-label', noteLabel(this.spokenName(item)));
     const label = element('label', undefined, 'note-field');
     label.append(element('span', 'Note'), field);
     const left = element('span', undefined, 'note-left');
@@ -687,8 +693,9 @@ export class PageView {
     entry.dataset.letter = record.letter;
     const label = element('span', entryLabel(record.seed, this.categories.name(record.letter)), 'entry-label');
     if (HistoryLog.timed(record)) label.append(' ', timeElement(record.at, true));
-    const restore = button('Restore', 'small restore');
-    restore.setAttribute('aria-label', `Restore seed ${record.seed}, ${this.categories.label(record.letter)}`);
+    const [text, does] = ENTRY_ACTIONS.restore;
+    const restore = button(text, 'small restore');
+    restore.setAttribute('aria-label', does(this.spokenName(record)));
     entry.append(label, restore);
     if (record.note) entry.append(element('p', record.note, 'note-text'));
     return entry;

@@ -30,22 +30,26 @@ function placesText(places) {
   return places.slice(0, 20).map((place) => numberFormat.format(place)).join(', ') + more;
 }
 
+// An entry as a sentence names it: "seed 5, r armor".
+export const entryName = (seed, name) => `seed ${seed}, ${name}`;
+
 // What the history's limit moved to recently deleted: the entries, the
 // first few named by `name(record)`.
 export function pushedText(pushed, name) {
-  const named = pushed.slice(0, 3).map((record) => `seed ${record.seed}, ${name(record)}`);
+  const named = pushed.slice(0, 3).map((record) => entryName(record.seed, name(record)));
   const more = pushed.length > 3 ? ` and ${numberFormat.format(pushed.length - 3)} more` : '';
   return `The history keeps ${numberFormat.format(HistoryLog.LIMIT)} entries: `
     + `${countedText(pushed.length, 'entry', 'entries')} without a note, the oldest, went to recently deleted `
     + `(${named.join('; ')}${more}).`;
 }
 
-// An entry's controls: [text, what it does to "seed S, category"].
+// An entry's controls: [text, what it does to the entry (entryName)].
 export const ENTRY_ACTIONS = {
-  open: ['Open', (name) => `Open seed ${name} as the drawn item`],
-  copy: ['Copy', (name) => `Copy the item of seed ${name}`],
-  delete: ['Delete', (name) => `Delete seed ${name} from the history`],
-  draw: ['Draw', (name) => `Draw seed ${name}`],
+  open: ['Open', (entry) => `Open ${entry} as the drawn item`],
+  copy: ['Copy', (entry) => `Copy the item of ${entry}`],
+  delete: ['Delete', (entry) => `Delete ${entry} from the history`],
+  draw: ['Draw', (entry) => `Draw ${entry}`],
+  restore: ['Restore', (entry) => `Restore ${entry}`],
 };
 
 // What the page found in what the browser kept: the lines that tell it.
@@ -140,7 +144,7 @@ export const letterHintText = (key, letter) => `${letter === 'q'
   : `“${key}” names no category.`} Press a category’s letter, or t for true random.`;
 
 // What Undo brings back, and what an import did.
-export const deletedText = (label) => `Deleted ${label}.`;
+export const deletedText = (seed, name) => `Deleted ${entryName(seed, name)}.`;
 export const clearedText = (count) => `History cleared: ${countedText(count, 'entry', 'entries')}.`;
 export const tooLargeText = (name) => `${name} is larger than any history that the page exports: nothing imported.`;
 export const notImportedText = (name, problem) => `${name}: ${problem} Nothing imported.`;
@@ -162,7 +166,7 @@ export const entryLabel = (seed, name) => `Seed ${seed}, ${name}`;
 export const seedCountsText = (seedCounts) => (seedCounts === undefined ? '' : `Seed that counts: ${seedCounts}`);
 export const OPEN_LINE = 'The last line is left open: at the console, the next prompt continues it.';
 export const COUNTING_CHANCE = 'Counting its chance…';
-export const noteLabel = (seed, label) => `Note on seed ${seed}, ${label}`;
+export const noteLabel = (entry) => `Note on ${entry}`;
 export const NOTHING_SHOWN = 'Type a seed and pick a category.';
 export const oddsToggleText = (open) => (open ? 'Hide the odds' : 'Show the odds');
 export const drawAnotherText = (name) => `New seed, ${name}`;

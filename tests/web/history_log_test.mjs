@@ -9,6 +9,8 @@ import { HistoryLog as Log } from '../../src/web/history_log.js';
 const isLetter = (letter) => typeof letter === 'string' && /^[a-pr-t]$/.test(letter);
 const draws = (records) => Log.live(records).map(({ seed, letter }) => `${seed}${letter}`);
 const item = (seed, letter = 'a') => ({ seed, letter });
+// The log with a draw of the items, as the page records one.
+const drawn = (records, items, now, id) => Log.drawnWithin(records, items, now, id).records;
 const NOW = Date.UTC(2027, 0, 5, 9, 0, 0);
 // A history of `count` live records, one a minute up to `newest`; `noted(at)`
 // says which carry a note (at 0 the newest).
@@ -20,31 +22,31 @@ function campaign(count, newest = NOW, noted = () => false, note = 'given to Bru
 const ids = (records) => records.map(({ id }) => id);
 
 test('tabs that draw in turn or at once lose no draw, and every order of merging agrees', () => {
-  const a1 = Log.drawn([], [item(1, 'a')], 1000, 'taba');
-  const b = Log.drawn(Log.drawn(a1, [item(2, 'b')], 2000, 'tabb'), [item(3, 'c')], 3000, 'tabb2');
+  const a1 = drawn([], [item(1, 'a')], 1000, 'taba');
+  const b = drawn(drawn(a1, [item(2, 'b')], 2000, 'tabb'), [item(3, 'c')], 3000, 'tabb2');
   // Tab A draws again from its own copy, before it has heard of B's draws.
-  const a2 = Log.drawn(a1, [item(4, 'd')], 4000, 'taba2');
+  const a2 = drawn(a1, [item(4, 'd')], 4000, 'taba2');
   const merged = Log.merge(a2, b);
   assert.deepEqual(draws(merged), ['4d', '3c', '2b', '1a']);
   assert.deepEqual(Log.merge(b, a2), merged);
   assert.deepEqual(Log.merge(merged, merged), merged);
   assert.deepEqual(Log.merge(Log.merge(a2, b), a1), Log.merge(a2, Log.merge(b, a1)));
   // Two draws in the same millisecond keep apart, in the same order everywhere.
-  const sameTime = Log.merge(Log.drawn(a1, [item(5)], 5000, 'x'), Log.drawn(a1, [item(6)], 5000, 'y'));
+  const sameTime = Log.merge(drawn(a1, [item(5)], 5000, 'x'), drawn(a1, [item(6)], 5000, 'y'));
   assert.deepEqual(draws(sameTime), ['5a', '6a', '1a']);
 });
 
 test('a pile keeps the order of its seeds, and a draw comes first even where the clock went back', () => {
-  const pile = Log.drawn([], [item(32767), item(-32768), item(-32767)], 9000);
+  const pile = drawn([], [item(32767), item(-32768), item(-32767)], 9000);
   assert.deepEqual(draws(pile), ['32767a', '-32768a', '-32767a']);
-  const after = Log.drawn(pile, [item(7)], 10);
+  const after = drawn(pile, [item(7)], 10);
   assert.deepEqual(draws(after), ['7a', '32767a', '-32768a', '-32767a']);
   assert.ok(after[0].at > pile[0].at);
   assert.notEqual(Log.drawId(), Log.drawId());
 });
 
 test('a deletion, an undo and a note hold against a tab that has not heard of them', () => {
-  const both = Log.drawn(Log.drawn([], [item(1)], 100, 'one'), [item(2)], 200, 'two');
+  const both = drawn(drawn([], [item(1)], 100, 'one'), [item(2)], 200, 'two');
   const [second, first] = both;
   const deleted = Log.remove(both, [first.id], 300);
   assert.deepEqual(draws(Log.merge(both, deleted)), ['2a']);
@@ -55,7 +57,7 @@ test('a deletion, an undo and a note hold against a tab that has not heard of th
   assert.equal(Log.annotate(both, second.id, 'x'.repeat(999), 400)[0].note.length, Log.NOTE_LIMIT);
   // Cleared, then drawn again in another tab: the new draw stays, the old ones go.
   const cleared = Log.remove(both, both.map((record) => record.id), 500);
-  assert.deepEqual(draws(Log.merge(cleared, Log.drawn(both, [item(3)], 600, 'three'))), ['3a']);
+  assert.deepEqual(draws(Log.merge(cleared, drawn(both, [item(3)], 600, 'three'))), ['3a']);
 });
 
 test('at the limit a draw pushes out the oldest entries without a note, into recently deleted', () => {
@@ -79,7 +81,7 @@ test('at the limit a draw pushes out the oldest entries without a note, into rec
 test('a cleared history stays restorable through later draws and a reload', () => {
   const history = campaign(30, NOW, (at) => at === 4);
   let records = Log.remove(history, ids(history), NOW + 1000);
-  records = Log.drawn(records, [item(5)], NOW + 2000, 'after');
+  records = drawn(records, [item(5)], NOW + 2000, 'after');
   const read = Log.readStored(Log.storedText({ seedText: '1', count: 1, records }), isLetter, NOW + 3000);
   assert.deepEqual(draws(read.records), ['5a']);
   assert.equal(Log.recentlyDeleted(read.records).length, 30);
@@ -88,7 +90,7 @@ test('a cleared history stays restorable through later draws and a reload', () =
   assert.equal(Log.live(restored).find(({ id }) => id === 'c4').note, 'given to Bruni');
   // A whole campaign cleared is remembered whole.
   const cleared = Log.remove(campaign(Log.LIMIT), ids(campaign(Log.LIMIT)), NOW + 1000);
-  assert.equal(Log.recentlyDeleted(Log.drawn(cleared, [item(1)], NOW + 2000)).length, Log.LIMIT);
+  assert.equal(Log.recentlyDeleted(drawn(cleared, [item(1)], NOW + 2000)).length, Log.LIMIT);
 });
 
 test('a campaign with every note full, and as much deleted, fits the browser\'s storage', () => {
@@ -149,7 +151,7 @@ test('a time beyond a day ahead, or out of the safe range, is refused; every tim
   // Drawn after an entry a day ahead, stored and read back the same
   // moment, every entry is there, as its shape and its time allow.
   let records = Log.imported([], read.records, NOW).records;
-  for (let at = 0; at < 3; at += 1) records = Log.drawn(records, [item(at)], NOW + at, `d${at}`);
+  for (let at = 0; at < 3; at += 1) records = drawn(records, [item(at)], NOW + at, `d${at}`);
   records = Log.annotate(records, 'future1', 'far ahead', NOW + 2);
   const back = Log.readStored(Log.storedText({ seedText: '1', count: 1, records }), isLetter, NOW + 2);
   assert.deepEqual([back.wrong, back.late], [[], []]);
@@ -203,20 +205,20 @@ test('each stored field at the bounds of its rule', () => {
     entry({ id: 'e2', note: 'n'.repeat(201) })] }), isLetter, NOW);
   assert.deepEqual(notes.records.map(({ note }) => note.length), [200, 200]);
   assert.equal(notes.cut.notes, 1);
-  const [record] = Log.drawn([], [item(1)], 100, 'n');
+  const [record] = drawn([], [item(1)], 100, 'n');
   assert.equal(Log.annotate([record], record.id, 'n'.repeat(201), 200)[0].note.length, 200);
 });
 
 test('the last 10,000 deleted are remembered over several deletions, and two versions of a record merge alike', () => {
   const first = campaign(Log.LIMIT, NOW);
   let records = Log.remove(first, ids(first), NOW + 1000);
-  for (let at = 1; at <= 100; at += 1) records = Log.drawn(records, [item(at)], NOW + 1000 + at, `d${at}`);
+  for (let at = 1; at <= 100; at += 1) records = drawn(records, [item(at)], NOW + 1000 + at, `d${at}`);
   records = Log.remove(records, ids(Log.live(records)), NOW + 2000);
   assert.equal(records.length, Log.LIMIT);
   // The ones deleted last stay: the second deletion's hundred, and 9,900 of the first.
   assert.equal(records.filter((record) => record.changed === NOW + 2000).length, 100);
   // Two tabs note the same entry in the same millisecond: every tab keeps the same one.
-  const [drawnRecord] = Log.drawn([], [item(7)], 100, 'same');
+  const [drawnRecord] = drawn([], [item(7)], 100, 'same');
   const one = Log.annotate([drawnRecord], drawnRecord.id, 'to Balin', 300);
   const other = Log.annotate([drawnRecord], drawnRecord.id, 'to Dwalin', 300);
   assert.deepEqual(Log.merge(one, other), Log.merge(other, one));
@@ -227,7 +229,7 @@ test('the last 10,000 deleted are remembered over several deletions, and two ver
 });
 
 test('what is stored reads back as it was, deletions and notes with it', () => {
-  let records = Log.drawn(Log.drawn([], [item(1), item(2)], 100, 'p'), [item(3, 's')], 200, 'q');
+  let records = drawn(drawn([], [item(1), item(2)], 100, 'p'), [item(3, 's')], 200, 'q');
   records = Log.annotate(Log.remove(records, [records[1].id], 300), records[0].id, 'given to Thorin', 400);
   const text = Log.storedText({ seedText: '$2A', count: 2, records });
   const read = Log.readStored(text, isLetter, NOW);
@@ -246,7 +248,7 @@ test('what is stored reads back as it was, deletions and notes with it', () => {
 
 test('an export imports back, merged, and brings back what was deleted since', () => {
   const describe = ({ seed, letter }) => ({ label: `Seed ${seed}, ${letter}`, item: `Item ${seed}\n` });
-  let records = Log.drawn(Log.drawn([], [item(1)], 100, 'p'), [item(2)], 200, 'q');
+  let records = drawn(drawn([], [item(1)], 100, 'p'), [item(2)], 200, 'q');
   records = Log.annotate(records, records[0].id, 'given to Thorin', 300);
   const file = Log.exportJson(records, describe);
   const { records: read, wrong, of } = Log.importJson(file, isLetter, NOW);

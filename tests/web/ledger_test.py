@@ -257,6 +257,35 @@ class LedgerTest(browser.BrowserTest):
         self.assertIsNotNone(self.driver.find_element(
             By.CSS_SELECTOR, f'#history [data-evening="{dates[1]}"]').get_attribute("open"))
 
+    def test_a_filter_widened_again_brings_back_an_opened_evening_past_a_long_one_scrolled(self):
+        """An evening that the filter left out comes back open, with its
+        entries, when the filter widens again, though the newest evening
+        has rendered more than its first part."""
+        self.driver.execute_script("""
+            const now = Date.now();
+            const today = Array.from({ length: 100 }, (_, at) => ({ id: `t${at}`, at: now - at * 1000, seed: at,
+              letter: 'a', ...(at % 2 ? { note: 'given to Bruni' } : {}) }));
+            const before = Array.from({ length: 10 }, (_, at) => ({ id: `b${at}`, at: now - 2 * arguments[0] - at,
+              seed: 500 + at, letter: 'c' }));
+            localStorage.setItem('magic-item', JSON.stringify({ seedText: '1', count: 1, history: [...today, ...before] }));""",
+                                   DAY)
+        self.open_page()
+        older = self.driver.find_elements(By.CSS_SELECTOR, "#history [data-evening]")[1].get_attribute("data-evening")
+        self.driver.find_element(By.CSS_SELECTOR, f'#history [data-evening="{older}"] summary').click()
+        # The newest evening's end comes into view: it renders a second part.
+        self.driver.execute_script("""
+            const list = document.getElementById('history');
+            list.scrollTop = list.querySelector('li.entry:nth-child(40)').offsetTop;""")
+        WebDriverWait(self.driver, 10).until(lambda d: len(self.history()) > 50)
+        self.filter("bruni")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#history [data-evening]")), 1)
+        self.filter("")
+        self.assertEqual(self.by_id("history-shown").text, "")
+        evening = self.driver.find_element(By.CSS_SELECTOR, f'#history [data-evening="{older}"]')
+        self.assertIsNotNone(evening.get_attribute("open"))
+        self.driver.execute_script("arguments[0].scrollIntoView()", evening)
+        WebDriverWait(self.driver, 10).until(lambda d: len(evening.find_elements(By.CSS_SELECTOR, "li.entry")) == 10)
+
     def test_times_stand_in_the_entries_the_exports_and_on_paper_by_the_local_clock(self):
         self.driver.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": "Pacific/Auckland"})
         self.open_page()
