@@ -9,7 +9,7 @@ import { itemKey, itemOf, wrapSeed } from './items.js';
 import { Store, countOf } from './state.js';
 import {
   COPIED, COPY_FAILED, PRESS_A_LETTER, clearedText, deletedText, entryLabel, importedText, letterHintText,
-  notImportedText, programStopsText, pushedText, runTimeErrorText, tooLargeText,
+  notImportedText, programStopsText, pushedText, runTimeErrorText, tooLargeText, withForgottenText,
 } from './words.js';
 
 const FOUND_LIMIT = 200;
@@ -135,7 +135,9 @@ export class PageActions {
   // history, the page says which went to recently deleted.
   recorded(log, pile) {
     const { records, pushed } = HistoryLog.drawnWithin(log, pile, Date.now());
-    const notice = pushed.length === 0 ? '' : pushedText(pushed, (record) => this.categories.name(record.letter));
+    const notice = pushed.length === 0 ? ''
+      : withForgottenText(pushedText(pushed, (record) => this.categories.name(record.letter)),
+        HistoryLog.forgotten(log, records));
     return { log: records, undo: null, notice };
   }
 
@@ -330,8 +332,10 @@ export class PageActions {
   // draw; the focus goes to Undo, and after it to `after`.
   remove(ids, text, after) {
     if (ids.length === 0) return;
-    const undo = { text, ids, after };
-    this.change({ log: HistoryLog.remove(this.state.get().kept.log, ids, Date.now()), undo, notice: '',
+    const { log } = this.state.get().kept;
+    const records = HistoryLog.remove(log, ids, Date.now());
+    const undo = { text: withForgottenText(text, HistoryLog.forgotten(log, records)), ids, after };
+    this.change({ log: records, undo, notice: '',
       focus: { on: 'undo' } });
     setTimeout(() => {
       if (this.state.get().passing.undo !== undo) return;
@@ -358,8 +362,10 @@ export class PageActions {
       this.change({ notice: notImportedText(file.name, read.problem), undo: null });
       return;
     }
-    const done = HistoryLog.imported(this.state.get().kept.log, read.records, Date.now());
-    const text = importedText(file.name, read, done, (record) => this.categories.name(record.letter));
+    const { log } = this.state.get().kept;
+    const done = HistoryLog.imported(log, read.records, Date.now());
+    const text = withForgottenText(importedText(file.name, read, done, (record) => this.categories.name(record.letter)),
+      HistoryLog.forgotten(log, done.records));
     // Undone whole until the next draw or deletion.
     const changed = done.added.length + done.back.length + done.pushed.length > 0;
     this.change({ log: done.records, notice: text, undo: changed ? { text, imported: done, after: { on: 'import' } } : null });

@@ -66,6 +66,14 @@ export const HistoryLog = (() => {
     return records.filter((record) => !record.gone || remembered.has(record));
   }
 
+  // How many deleted records of `before` the log `after` no longer holds:
+  // recently deleted keeps the last GONE_LIMIT deleted and lets the rest go.
+  function forgotten(before, after) {
+    if (after.filter((record) => record.gone).length < GONE_LIMIT) return 0;
+    const held = new Set(after.map(({ id }) => id));
+    return before.filter((record) => record.gone && !held.has(record.id)).length;
+  }
+
   const live = (records) => records.filter((record) => !record.gone);
   // Recently deleted, the last deleted first.
   const recentlyDeleted = (records) => records.filter((record) => record.gone).sort(lastDeletedFirst);
@@ -310,7 +318,8 @@ export const HistoryLog = (() => {
   }
 
   return {
-    LIMIT, NEAR, NOTE_LIMIT, IMPORT_LIMIT, SEED_TEXT_LIMIT, DAY, drawId, merge, live, recentlyDeleted, same, drawnWithin, remove,
+    LIMIT, GONE_LIMIT, NEAR, NOTE_LIMIT, IMPORT_LIMIT, SEED_TEXT_LIMIT, DAY, drawId, merge, live, recentlyDeleted,
+    forgotten, same, drawnWithin, remove,
     restore, annotate, imported, importUndone, readStored, storedText, isoTime, localDate, timed, byEvening, matching,
     exportJson, importJson, exportText,
   };

@@ -33,6 +33,11 @@ function placesText(places) {
 // An entry as a sentence names it: "seed 5, r armor".
 export const entryName = (seed, name) => `seed ${seed}, ${name}`;
 
+// What recently deleted let go to keep its limit, after `text`.
+export const withForgottenText = (text, count) => (count === 0 ? text
+  : `${text} Recently deleted keeps the last ${numberFormat.format(HistoryLog.GONE_LIMIT)}: `
+    + `the ${countedText(count, 'entry', 'entries')} deleted longest ago went for good.`);
+
 // What the history's limit moved to recently deleted: the entries, the
 // first few named by `name(record)`.
 export function pushedText(pushed, name) {

@@ -212,9 +212,13 @@ test('each stored field at the bounds of its rule', () => {
 test('the last 10,000 deleted are remembered over several deletions, and two versions of a record merge alike', () => {
   const first = campaign(Log.LIMIT, NOW);
   let records = Log.remove(first, ids(first), NOW + 1000);
+  assert.equal(Log.forgotten(first, records), 0);
   for (let at = 1; at <= 100; at += 1) records = drawn(records, [item(at)], NOW + 1000 + at, `d${at}`);
+  const beforeSecond = records;
   records = Log.remove(records, ids(Log.live(records)), NOW + 2000);
   assert.equal(records.length, Log.LIMIT);
+  // The hundred deleted longest ago are let go, and counted so that the page can say so.
+  assert.equal(Log.forgotten(beforeSecond, records), 100);
   // The ones deleted last stay: the second deletion's hundred, and 9,900 of the first.
   assert.equal(records.filter((record) => record.changed === NOW + 2000).length, 100);
   // Two tabs note the same entry in the same millisecond: every tab keeps the same one.

@@ -147,6 +147,24 @@ class LedgerTest(browser.BrowserTest):
         self.assertEqual(self.kept(), 2)
         self.assertEqual(sorted(self.deleted()), sorted([drawn[0], drawn[2]]))
 
+    def test_a_clear_that_recently_deleted_has_no_room_for_says_what_went_for_good(self):
+        """Recently deleted keeps the last 10,000: a clear that takes it past
+        them says how many of those deleted longest ago went for good."""
+        self.driver.execute_script("""
+            const [limit, letters] = arguments;
+            const now = Date.now();
+            const entry = (at, id) => ({ id, at: now - at * 1000, seed: at, letter: letters[at % letters.length] });
+            const history = [entry(1, 'live1'), entry(2, 'live2')];
+            const deleted = Array.from({ length: limit }, (_, at) => ({ ...entry(at + 3, `gone${at}`), changed: now - 500 }));
+            localStorage.setItem('magic-item', JSON.stringify({ seedText: '1', count: 1, history, deleted }));""",
+                                   HISTORY_LIMIT, LETTERS)
+        self.open_page()
+        self.by_id("clear-history").click()
+        self.wait_for_notice("went for good")
+        self.assertIn(f"Recently deleted keeps the last {HISTORY_LIMIT:,}: the 2 entries deleted longest ago went for good.",
+                      self.notice())
+        self.assertTrue(self.by_id("undo").is_displayed(), "the clear can still be undone")
+
     def test_fast_draws_that_the_browser_throttles_the_address_of_are_each_recorded_once(self):
         """Chromium lets a page change its address some 200 times in 10 s:
         every draw past that still stands, and the address catches up."""
