@@ -288,8 +288,12 @@ class LedgerTest(browser.BrowserTest):
             localStorage.setItem('magic-item', JSON.stringify({ seedText: '1', count: 1, history: [...today, ...before] }));""",
                                    DAY)
         self.open_page()
+        # The newest evening's first part, rendered a slice a frame, stands before the older one is opened.
+        WebDriverWait(self.driver, 10).until(lambda d: len(self.history()) == 40)
         older = self.driver.find_elements(By.CSS_SELECTOR, "#history [data-evening]")[1].get_attribute("data-evening")
-        self.driver.find_element(By.CSS_SELECTOR, f'#history [data-evening="{older}"] summary').click()
+        summary = self.driver.find_element(By.CSS_SELECTOR, f'#history [data-evening="{older}"] summary')
+        self.driver.execute_script("arguments[0].scrollIntoView({ block: 'center' })", summary)
+        summary.click()
         # The newest evening's end comes into view: it renders a second part.
         self.driver.execute_script("""
             const list = document.getElementById('history');
