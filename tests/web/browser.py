@@ -40,11 +40,31 @@ BROWSER_PAGES = ("chrome://", "chrome-untrusted://", "chrome-search://")
 TEST_HOSTS = ("http://127.0.0.1:",)
 
 
+# Loads of the page that a timing test may take: the machine's speed moves
+# by two to three times within an hour, and one slow moment stretches a
+# task past its bound as the page's own work cannot; a fault of the page
+# shows in every load.
+TIMING_LOADS = 3
+
+
 def timing(method):
     """Marks a test that measures the page's time: the build runs it with
-    no other test beside it, as their load stretches the page's tasks."""
-    method.marks = getattr(method, "marks", ()) + ("timing",)
-    return method
+    no other test beside it, as their load stretches the page's tasks. It
+    fails where its bound fails in each of TIMING_LOADS fresh loads of the
+    page, and says what each load measured."""
+    @functools.wraps(method)
+    def measured(self, *arguments):
+        failures = []
+        for load in range(TIMING_LOADS):
+            if load > 0:
+                self.setUp()
+            try:
+                return method(self, *arguments)
+            except AssertionError as failure:
+                failures.append(str(failure).splitlines()[0])
+        raise AssertionError(f"in each of {TIMING_LOADS} loads of the page: " + "; ".join(failures))
+    measured.marks = getattr(method, "marks", ()) + ("timing",)
+    return measured
 
 
 def uses_axe(method):
